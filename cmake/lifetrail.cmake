@@ -1,0 +1,39 @@
+# Shared build settings and helpers for every lifetrail target.
+
+add_library(lifetrail_warnings INTERFACE)
+target_compile_options(lifetrail_warnings INTERFACE -Wall -Wextra)
+if(LIFETRAIL_SANITIZE)
+  target_compile_options(lifetrail_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(lifetrail_warnings INTERFACE -fsanitize=address,undefined)
+endif()
+
+# glm's defines change inline functions, so they live on one interface target (ODR).
+find_package(glm REQUIRED CONFIG)
+add_library(lifetrail_math INTERFACE)
+target_link_libraries(lifetrail_math INTERFACE glm::glm)
+target_compile_definitions(lifetrail_math INTERFACE GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
+
+# lifetrail_module(NAME SOURCES... [DEPS ...] [PRIVATE_DEPS ...])
+# Builds src/platform/NAME as the library lifetrail_NAME; public headers are included as
+# "platform/NAME/header.h".
+function(lifetrail_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(lifetrail_${name} STATIC ${M_SOURCES})
+  target_include_directories(lifetrail_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(lifetrail_${name} PUBLIC ${M_DEPS} PRIVATE lifetrail_warnings ${M_PRIVATE_DEPS})
+endfunction()
+
+# lifetrail_test(NAME SOURCES... DEPS ...): one GoogleTest program, its cases registered with CTest.
+function(lifetrail_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} lifetrail_test_support GTest::gtest_main GTest::gmock lifetrail_warnings)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "LIFETRAIL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# lifetrail_bench(NAME SOURCES... DEPS ...): one Google Benchmark program printing metric lines.
+function(lifetrail_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_DEPS} lifetrail_bench_main lifetrail_warnings)
+endfunction()

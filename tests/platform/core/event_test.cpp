@@ -1,0 +1,106 @@
+// Multicast events: order, identity, changes during an invoke, dead targets and errors.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/core.h"
+#include "support/log_capture.h"
+
+namespace lt {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> g_calls;
+
+class Listener : public Component {
+public:
+    Event<int>* source = nullptr;
+    Listener* other = nullptr;
+    void OnA(int v) { g_calls.push_back(name() + ".A" + std::to_string(v)); }
+    void OnB(int v) { g_calls.push_back(name() + ".B" + std::to_string(v)); }
+    void RemoveSelf(int v) {
+        OnA(v);
+        source->Remove(this, &Listener::RemoveSelf);
+    }
+    void RemoveOtherAndAddSelf(int v) {
+        OnA(v);
+        source->Remove(other, &Listener::OnA);
+        source->Add(this, &Listener::OnB);
+    }
+    void Throw(int) {
+        Ref<Transform> none;
+        none->SetPosition(vec3::zero);
+    }
+};
+
+void FreeHandler(int v) { g_calls.push_back("free" + std::to_string(v)); }
+
+class EventTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_calls.clear(); }
+    Engine engine;
+    Event<int> event;
+    Listener& Make(const std::string& name) {
+        auto& l = GameObject::Create(name).AddComponent<Listener>();
+        l.source = &event;
+        return l;
+    }
+};
+
+TEST_F(EventTest, HandlersRunInOrderAndAreIdentifiedByTargetAndMethod) {
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    event.Add(&a, &Listener::OnA);
+    event.Add(&b, &Listener::OnA);
+    event.Add(&a, &Listener::OnB);
+    event.Add(&FreeHandler);
+    event.Remove(&b, &Listener::OnB);  // not there: nothing happens
+    event.Invoke(1);
+    event.Remove(&a, &Listener::OnA);
+    event.Remove(&FreeHandler);
+    event.Invoke(2);
+    EXPECT_THAT(g_calls, ElementsAre("a.A1", "b.A1", "a.B1", "free1", "b.A2", "a.B2"));
+}
+
+TEST_F(EventTest, ChangesDuringAnInvokeTakeEffectFromTheNextOne) {
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    Listener& c = Make("c");
+    a.other = &c;
+    event.Add(&a, &Listener::RemoveOtherAndAddSelf);
+    event.Add(&b, &Listener::RemoveSelf);
+    event.Add(&c, &Listener::OnA);
+    event.Invoke(1);  // c was removed and a.B added meanwhile: c still runs, a.B waits
+    event.Invoke(2);
+    EXPECT_THAT(g_calls, ElementsAre("a.A1", "b.A1", "c.A1", "a.A2", "a.B2"));
+}
+
+TEST_F(EventTest, DestroyedTargetsAreSkippedAndErrorsDoNotStopTheRest) {
+    test::LogCapture log;
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    Listener& c = Make("c");
+    event.Add(&a, &Listener::OnA);
+    event.Add(&b, &Listener::Throw);
+    event.Add(&c, &Listener::OnA);
+    engine.DestroyImmediate(a.gameObject());
+    event.Invoke(7);
+    EXPECT_THAT(g_calls, ElementsAre("c.A7"));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0], "core: Listener on 'b': event handler: missing object: Transform is not set");
+}
+
+TEST_F(EventTest, EveryHandlerRemovingItselfEmptiesTheEvent) {
+    std::vector<Listener*> listeners;
+    for (int i = 0; i < 50; ++i) {
+        listeners.push_back(&Make("l" + std::to_string(i)));
+        event.Add(listeners.back(), &Listener::RemoveSelf);
+    }
+    event.Invoke(0);
+    EXPECT_EQ(g_calls.size(), 50u);
+    EXPECT_TRUE(event.empty());
+}
+
+}  // namespace
+}  // namespace lt

@@ -1,0 +1,205 @@
+#include "platform/net/web_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/net/url_check.h"
+
+namespace lt {
+namespace {
+
+void InitCurlOnce() {
+    // Thread-safe since curl 7.84; kept for the process's life, as curl asks.
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!initialised) LogError("net: curl_global_init failed");
+}
+
+struct Transfer {
+    WebCallback onDone;
+    std::string shownUrl;  // redacted, for error texts
+    std::size_t maxBodyBytes = 0;
+    CURL* easy = nullptr;  // null for a request refused before curl saw it
+    std::string body;
+    bool bodyTooLarge = false;
+    bool done = false;
+    CURLcode result = CURLE_OK;
+    std::string refusal;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* userData) {
+    auto& transfer = *static_cast<Transfer*>(userData);
+    size_t bytes = size * count;
+    if (bytes > transfer.maxBodyBytes - transfer.body.size()) {
+        transfer.bodyTooLarge = true;
+        return 0;  // aborts the transfer with CURLE_WRITE_ERROR
+    }
+    transfer.body.append(data, bytes);
+    return bytes;
+}
+
+// curl's early refusal of a body whose announced size is too large; the write callback is the real limit.
+curl_off_t MaxFileSize(std::size_t maxBodyBytes) {
+    constexpr auto largest = static_cast<std::size_t>(std::numeric_limits<curl_off_t>::max());
+    return static_cast<curl_off_t>(std::min(maxBodyBytes, largest));
+}
+
+WebResponse ResponseOf(Transfer& transfer) {
+    WebResponse response;
+    if (!transfer.refusal.empty()) {
+        response.error = transfer.refusal;
+        return response;
+    }
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    const std::string where = "net: GET " + transfer.shownUrl + ": ";
+    if (transfer.bodyTooLarge || transfer.result == CURLE_FILESIZE_EXCEEDED) {
+        response.bodyTooLarge = true;
+        response.error = where + "body larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
+    } else if (transfer.result != CURLE_OK) {
+        response.timedOut = transfer.result == CURLE_OPERATION_TIMEDOUT;
+        response.error = where + (transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(transfer.result));
+    } else {
+        response.body = std::move(transfer.body);
+    }
+    return response;
+}
+
+}  // namespace
+
+struct WebClient::Impl {
+    WebClientOptions options;
+    CURLM* multi = nullptr;
+    WebRequestId nextId = 1;
+    // Ordered by id, so requests that end in the same Poll are delivered in the order they started.
+    std::map<WebRequestId, std::unique_ptr<Transfer>> open;
+
+    void Release(Transfer& transfer) {
+        if (!transfer.easy) return;
+        curl_multi_remove_handle(multi, transfer.easy);
+        curl_easy_cleanup(transfer.easy);
+        transfer.easy = nullptr;
+    }
+
+    std::string Configure(Transfer& transfer, const WebRequest& request, const net::CheckedUrl& url) {
+        CURL* easy = transfer.easy;
+        const char* protocols = url.isFile ? "file" : "http,https";
+        bool ok = curl_easy_setopt(easy, CURLOPT_URL, url.url.c_str()) == CURLE_OK &&
+                  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols) == CURLE_OK &&
+                  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+                  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+                  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, std::max(0L, long{options.maxRedirects})) == CURLE_OK &&
+                  // An empty proxy also overrides http_proxy and friends from the environment.
+                  curl_easy_setopt(easy, CURLOPT_PROXY, options.proxy.c_str()) == CURLE_OK &&
+                  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+                  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count())) == CURLE_OK &&
+                  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, MaxFileSize(request.maxBodyBytes)) == CURLE_OK &&
+                  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody) == CURLE_OK &&
+                  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer) == CURLE_OK &&
+                  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer) == CURLE_OK &&
+                  curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer) == CURLE_OK;
+        if (!ok) return "net: GET " + transfer.shownUrl + ": curl refused the request options";
+        if (curl_multi_add_handle(multi, easy) != CURLM_OK)
+            return "net: GET " + transfer.shownUrl + ": curl could not take the request";
+        return {};
+    }
+
+    void Start(Transfer& transfer, const WebRequest& request) {
+        if (!multi) {
+            transfer.refusal = "net: GET " + transfer.shownUrl + ": curl is not available";
+            return;
+        }
+        if (request.timeout.count() <= 0) {
+            transfer.refusal = "net: GET " + transfer.shownUrl + ": timeout must be positive";
+            return;
+        }
+        net::CheckedUrl url = net::CheckUrl(request.url, request.fileRoot);
+        if (!url.error.empty()) {
+            transfer.refusal = url.error;
+            return;
+        }
+        transfer.easy = curl_easy_init();
+        if (!transfer.easy) {
+            transfer.refusal = "net: GET " + transfer.shownUrl + ": curl_easy_init failed";
+            return;
+        }
+        transfer.refusal = Configure(transfer, request, url);
+        if (!transfer.refusal.empty()) {
+            curl_easy_cleanup(transfer.easy);
+            transfer.easy = nullptr;
+        }
+    }
+
+    void Advance() {
+        int running = 0;
+        CURLMcode code = curl_multi_perform(multi, &running);
+        if (code != CURLM_OK) LogError(std::string("net: curl_multi_perform: ") + curl_multi_strerror(code));
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            Transfer* transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            transfer->done = true;
+            transfer->result = message->data.result;
+        }
+    }
+};
+
+WebClient::WebClient(WebClientOptions options) : _impl(std::make_unique<Impl>()) {
+    InitCurlOnce();
+    _impl->options = std::move(options);
+    _impl->multi = curl_multi_init();
+    if (!_impl->multi) LogError("net: curl_multi_init failed; every request will fail");
+}
+
+WebClient::~WebClient() {
+    for (auto& [id, transfer] : _impl->open) _impl->Release(*transfer);
+    if (_impl->multi) curl_multi_cleanup(_impl->multi);
+}
+
+WebRequestId WebClient::Get(const WebRequest& request, WebCallback onDone) {
+    const WebRequestId id = _impl->nextId++;
+    auto transfer = std::make_unique<Transfer>();
+    transfer->onDone = std::move(onDone);
+    transfer->shownUrl = net::RedactUrl(request.url);
+    transfer->maxBodyBytes = request.maxBodyBytes;
+    _impl->Start(*transfer, request);
+    // A refusal waits for the next Poll, so the caller never sees its callback inside Get.
+    transfer->done = !transfer->refusal.empty();
+    _impl->open.emplace(id, std::move(transfer));
+    return id;
+}
+
+bool WebClient::Cancel(WebRequestId id) {
+    auto found = _impl->open.find(id);
+    if (found == _impl->open.end()) return false;
+    _impl->Release(*found->second);
+    _impl->open.erase(found);
+    return true;
+}
+
+void WebClient::Poll() {
+    if (_impl->multi) _impl->Advance();
+    // Snapshot first: callbacks may start or cancel requests while we deliver.
+    std::vector<WebRequestId> ended;
+    for (const auto& [id, transfer] : _impl->open)
+        if (transfer->done) ended.push_back(id);
+    for (WebRequestId id : ended) {
+        auto found = _impl->open.find(id);
+        if (found == _impl->open.end()) continue;  // cancelled by an earlier callback
+        std::unique_ptr<Transfer> transfer = std::move(found->second);
+        _impl->open.erase(found);
+        WebResponse response = ResponseOf(*transfer);
+        _impl->Release(*transfer);
+        if (transfer->onDone) transfer->onDone(response);
+    }
+}
+
+int WebClient::OpenCount() const { return static_cast<int>(_impl->open.size()); }
+
+}  // namespace lt

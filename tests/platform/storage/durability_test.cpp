@@ -1,0 +1,148 @@
+// Writes are on disk when the set returns: a writer killed mid-stream loses nothing it
+// acknowledged, and a write that fails loses nothing else.
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "child_process.h"
+#include "platform/storage/settings_store.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace lt {
+namespace {
+
+struct Acknowledged {
+    std::string type, value;
+};
+
+TEST(StorageDurability, KilledWriterLosesNoAcknowledgedValue) {
+    test::TempDir dir;
+    const std::string file = (dir / "settings.db").string();
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    const char* argv[] = {STORAGE_WRITER, file.c_str(), "100000", nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, STORAGE_WRITER, &actions, nullptr, const_cast<char**>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+
+    // Kill after a while, then take in whatever was acknowledged before the kill landed.
+    constexpr int kAcksBeforeKill = 300;
+    std::map<std::string, Acknowledged> acked;
+    std::string pending;
+    int lines = 0;
+    bool killed = false;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) {
+        pending.append(buffer, static_cast<size_t>(n));
+        for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+            std::istringstream line(pending.substr(0, end));
+            std::string key;
+            Acknowledged ack;
+            line >> key >> ack.type >> ack.value;
+            acked[key] = ack;
+            ++lines;
+        }
+        if (!killed && lines >= kAcksBeforeKill) killed = kill(pid, SIGKILL) == 0;
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer finished before it was killed";
+
+    test::LogCapture log;
+    auto store = SettingsStore::Open(file);
+    for (const auto& [key, ack] : acked) {
+        if (ack.type == "int") EXPECT_EQ(std::to_string(store->GetInt(key, -1)), ack.value) << key;
+        else EXPECT_EQ(store->GetString(key), ack.value) << key;
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+// Disk full: the file size limit stops the store's files from growing, as a full disk would
+// (SQLite reports the refused write as an I/O error; a full disk reads "database or disk is full").
+std::string FillDisk(const std::filesystem::path& file) {
+    test::LogCapture log;
+    auto store = SettingsStore::Open(file);
+    store->SetInt("kept", 7);
+    std::error_code ec;
+    auto walSize = static_cast<rlim_t>(std::filesystem::file_size(file.string() + "-wal", ec));
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{walSize, walSize};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    bool stored = store->SetString("big", std::string(256 * 1024, 'x'));
+    return "stored=" + std::to_string(stored) + " kept=" + std::to_string(store->GetInt("kept")) + " errors=" +
+           std::to_string(log.Errors().size()) + "\n" + (log.Errors().empty() ? "" : log.Errors().front());
+}
+
+// Read-only: the file's owner may read but not write it.
+std::string WriteReadOnly(const std::filesystem::path& file) {
+    test::LogCapture log;
+    auto store = SettingsStore::Open(file);
+    bool stored = store->SetString("big", "y");
+    return "stored=" + std::to_string(stored) + " kept=" + std::to_string(store->GetInt("kept")) + " errors=" +
+           std::to_string(log.Errors().size()) + "\n" + (log.Errors().empty() ? "" : log.Errors().front());
+}
+
+struct FailedWriteCase {
+    const char* name;
+    std::string (*write)(const std::filesystem::path& file);
+    bool readOnly;
+    const char* reason;
+};
+
+const FailedWriteCase kFailedWriteCases[] = {
+    {"DiskFull", FillDisk, false, "disk I/O error"},
+    {"ReadOnlyFile", WriteReadOnly, true, "readonly database"},
+};
+
+void PrintTo(const FailedWriteCase& c, std::ostream* os) { *os << c.name; }
+
+class FailedWrite : public testing::TestWithParam<FailedWriteCase> {};
+
+TEST_P(FailedWrite, ReturnsFalseLogsOnceAndLosesNothingElse) {
+    const FailedWriteCase& c = GetParam();
+    test::TempDir dir;
+    const std::filesystem::path file = dir / "settings.db";
+    if (c.readOnly) {
+        SettingsStore::Open(file)->SetInt("kept", 7);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    }
+    test::GiveToChild(dir.Path().string());
+    std::string out = test::RunInChild([&] { return c.write(file); });
+    std::string first = out.substr(0, out.find('\n'));
+    std::string error = out.substr(out.find('\n') + 1);
+    EXPECT_EQ(first, "stored=0 kept=7 errors=1") << out;
+    EXPECT_TRUE(error.starts_with("storage: " + file.string() + ": cannot store 'big' (")) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    test::LogCapture log;
+    auto store = SettingsStore::Open(file);
+    EXPECT_EQ(store->GetInt("kept"), 7);
+    EXPECT_FALSE(store->HasKey("big"));
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedWrite, testing::ValuesIn(kFailedWriteCases),
+                         [](const testing::TestParamInfo<FailedWriteCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace lt

@@ -44,7 +44,8 @@ public:
         ++_invoking;
         const size_t n = _handlers.size();
         for (size_t i = 0; i < n; ++i) {
-            Handler h = _handlers[i];  // a copy: handlers may be added (and the list moved) meanwhile
+            // The list may grow (and move) during the call; the thunk reads the key before calling.
+            const Handler& h = _handlers[i];
             if (h.removedAt != 0 && h.removedAt < serial) continue;
             Object* target = nullptr;
             if (h.target.index != 0 && !(target = detail::FindObject(h.target))) continue;
@@ -96,7 +97,7 @@ private:
     template <class C>
     static void CallMember(Object* target, const KeyBytes& key, Args... args) {
         void (C::*method)(Args...);
-        std::memcpy(&method, key.data(), sizeof(method));
+        std::memcpy(&method, key.data(), sizeof(method));  // before the call, which may move the key
         (static_cast<C*>(target)->*method)(args...);
     }
     static void CallFree(Object*, const KeyBytes& key, Args... args) {

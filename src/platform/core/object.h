@@ -12,6 +12,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 namespace lt {
 
@@ -47,8 +48,20 @@ public:
 
 namespace detail {
 
-/// The table of live objects behind every Ref. Slots are reused with a new generation.
-Object* FindObject(ObjectId id);
+/// The table of live objects behind every Ref. Slots are reused with a new generation; slot 0
+/// stays empty so that a default ObjectId finds nothing.
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+extern std::vector<ObjectSlot> g_objectSlots;
+
+inline Object* FindObject(ObjectId id) {
+    if (id.index >= g_objectSlots.size()) return nullptr;
+    const ObjectSlot& slot = g_objectSlots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
+
 [[noreturn]] void ThrowMissing(const std::type_info& type, bool wasSet);
 
 }  // namespace detail

@@ -94,7 +94,7 @@ TEST_F(EventTest, DestroyedTargetsAreSkippedAndErrorsDoNotStopTheRest) {
 TEST_F(EventTest, EveryHandlerRemovingItselfEmptiesTheEvent) {
     std::vector<Listener*> listeners;
     for (int i = 0; i < 50; ++i) {
-        listeners.push_back(&Make("l" + std::to_string(i)));
+        listeners.push_back(&Make(std::to_string(i)));
         event.Add(listeners.back(), &Listener::RemoveSelf);
     }
     event.Invoke(0);

@@ -1,0 +1,62 @@
+#pragma once
+// One frame's queued draws, and the order they run in: camera by camera (in the order their
+// view-projection was set), opaque draws in submission order, then alpha-blended draws from the
+// farthest to the nearest (view-space depth of the model's origin; ties keep submission order).
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/handles.h"
+#include "platform/render/material.h"
+
+namespace lt::gpu {
+
+struct Lighting {
+    Vector3 direction{0.3f, -1.0f, 0.5f};  // the way the light travels
+    Color color = Color::White();
+    Color ambient{0.25f, 0.25f, 0.25f, 1};
+};
+
+struct CameraSetup {
+    Matrix4x4 view;
+    Matrix4x4 projection;
+};
+
+struct DrawItem {
+    MeshHandle mesh;
+    Material material;
+    MaterialProperties overrides;
+    Matrix4x4 model;
+    int camera = 0;      // index into DrawList::Cameras()
+    float depth = 0;     // view-space z of the model's origin
+};
+
+class DrawList {
+public:
+    DrawList(RenderTargetHandle target, std::optional<Color> clearColor, bool clearDepth, const Lighting& lighting);
+
+    void SetCamera(const Matrix4x4& view, const Matrix4x4& projection);
+    void Add(MeshHandle mesh, const Material& material, const Matrix4x4& model, const MaterialProperties* overrides);
+    /// The items in the order they are to be drawn.
+    std::vector<const DrawItem*> Sorted() const;
+
+    RenderTargetHandle Target() const { return _target; }
+    const std::optional<Color>& ClearColor() const { return _clearColor; }
+    bool ClearDepth() const { return _clearDepth; }
+    const Lighting& LightingSetup() const { return _lighting; }
+    const std::vector<CameraSetup>& Cameras() const { return _cameras; }
+    const std::vector<DrawItem>& Items() const { return _items; }
+
+private:
+    RenderTargetHandle _target;
+    std::optional<Color> _clearColor;
+    bool _clearDepth;
+    Lighting _lighting;
+    std::vector<CameraSetup> _cameras{CameraSetup{}};  // identity until the first SetCamera
+    bool _cameraUsed = false;                          // whether a draw refers to the last camera
+    std::vector<DrawItem> _items;
+};
+
+}  // namespace lt::gpu

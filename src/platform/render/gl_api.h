@@ -1,0 +1,7 @@
+#pragma once
+// Backend-internal: the OpenGL 3.3 core entry points, linked directly against GLVND's libOpenGL,
+// which dispatches to whichever context (EGL or the window's) is current; no loader needed.
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>

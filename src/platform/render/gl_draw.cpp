@@ -1,0 +1,147 @@
+// The GL device's frame: clear the target, then run the sorted draws.
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/log.h"
+#include "platform/render/gl_device.h"
+
+namespace lt::gpu {
+namespace {
+
+const char* TypeName(GLenum type) {
+    switch (type) {
+        case GL_FLOAT: return "float";
+        case GL_FLOAT_VEC4: return "vec4";
+        case GL_FLOAT_MAT4: return "mat4";
+        default: return "sampler2D";
+    }
+}
+
+const char* ValueTypeName(const PropertyValue& value) {
+    constexpr const char* kNames[] = {"float", "vector", "colour", "matrix", "texture"};
+    return kNames[value.index()];
+}
+
+bool Fits(GLenum type, const PropertyValue& value) {
+    switch (type) {
+        case GL_FLOAT: return std::holds_alternative<float>(value);
+        case GL_FLOAT_VEC4: return std::holds_alternative<Vector4>(value) || std::holds_alternative<Color>(value);
+        case GL_FLOAT_MAT4: return std::holds_alternative<Matrix4x4>(value);
+        default: return std::holds_alternative<TextureHandle>(value);
+    }
+}
+
+void SetBlend(BlendMode blend) {
+    if (blend == BlendMode::Alpha) {
+        glEnable(GL_BLEND);
+        // Colour blends by alpha; alpha accumulates coverage, so a read-back target stays opaque.
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+}
+
+}  // namespace
+
+void GlDevice::ApplyValue(const GlShader& shader, const GlUniform& uniform, const PropertyValue& value) {
+    if (!Fits(uniform.type, value)) {
+        LogErrorOnce("render: shader '" + shader.name + "': property '" + uniform.name + "' is given a " +
+                     ValueTypeName(value) + " but is a " + TypeName(uniform.type) + "; its default is used");
+        ApplyValue(shader, uniform, uniform.defaultValue);
+        return;
+    }
+    if (const float* f = std::get_if<float>(&value)) glUniform1f(uniform.location, *f);
+    else if (const Vector4* v = std::get_if<Vector4>(&value)) glUniform4f(uniform.location, v->x, v->y, v->z, v->w);
+    else if (const Color* c = std::get_if<Color>(&value)) glUniform4f(uniform.location, c->r, c->g, c->b, c->a);
+    else if (const Matrix4x4* m = std::get_if<Matrix4x4>(&value))
+        glUniformMatrix4fv(uniform.location, 1, GL_FALSE, glm::value_ptr(*m));
+    else if (const TextureHandle* t = std::get_if<TextureHandle>(&value)) {
+        const GlTexture* texture = _textures.Find(*t);
+        if (*t && !texture)
+            LogErrorOnce("render: shader '" + shader.name + "': texture for '" + uniform.name +
+                         "' is destroyed; white is used");
+        glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
+        glBindTexture(GL_TEXTURE_2D, texture ? texture->id : _whiteTexture);
+    }
+}
+
+// Every property the shader has gets a value on every draw (override, else material, else the
+// shader's default), so nothing leaks from one draw to the next through the shared program.
+void GlDevice::ApplyProperties(const GlShader& shader, const DrawItem& item) {
+    for (const GlUniform& uniform : shader.properties) {
+        const PropertyValue* value = item.overrides.Find(uniform.name);
+        if (!value) value = item.material.properties.Find(uniform.name);
+        ApplyValue(shader, uniform, value ? *value : uniform.defaultValue);
+    }
+    auto reportUnknown = [&](const MaterialProperties& properties) {
+        for (const MaterialProperties::Entry& entry : properties.Entries()) {
+            bool known = false;
+            for (const GlUniform& uniform : shader.properties) known = known || uniform.name == entry.name;
+            if (!known) LogOnce("render: shader '" + shader.name + "' has no property '" + entry.name + "'; ignored");
+        }
+    };
+    reportUnknown(item.material.properties);
+    reportUnknown(item.overrides);
+}
+
+FrameStats GlDevice::Execute(const DrawList& frame) {
+    FrameStats stats;
+    const GlTarget* target = BindTarget(frame.Target(), GL_FRAMEBUFFER);
+    if (!target) {
+        LogErrorOnce("render: EndFrame: the frame's render target is null or destroyed; nothing drawn");
+        stats.skipped = static_cast<int>(frame.Items().size());
+        return stats;
+    }
+    glViewport(0, 0, target->size.x, target->size.y);
+    GLbitfield clear = 0;
+    if (const auto& colour = frame.ClearColor()) {
+        glClearColor(colour->r, colour->g, colour->b, colour->a);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (frame.ClearDepth()) {
+        glDepthMask(GL_TRUE);  // a clear honours the depth mask
+        clear |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (clear) glClear(clear);
+
+    const Lighting& light = frame.LightingSetup();
+    const GlShader* current = nullptr;
+    for (const DrawItem* item : frame.Sorted()) {
+        const GlMesh* mesh = _meshes.Find(item->mesh);
+        const GlShader* shader = _shaders.Find(item->material.shader);
+        if (!mesh || !shader) {
+            LogErrorOnce("render: Draw: mesh or shader handle is null or destroyed; draw skipped");
+            ++stats.skipped;
+            continue;
+        }
+        if (shader != current) {
+            current = shader;
+            glUseProgram(shader->program);
+            glUniform3f(shader->lightDirection, light.direction.x, light.direction.y, light.direction.z);
+            glUniform4f(shader->lightColor, light.color.r, light.color.g, light.color.b, light.color.a);
+            glUniform4f(shader->ambientColor, light.ambient.r, light.ambient.g, light.ambient.b, light.ambient.a);
+        }
+        const CameraSetup& camera = frame.Cameras()[item->camera];
+        const Matrix4x4 viewProjection = camera.projection * camera.view;
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item->model)));
+        glUniformMatrix4fv(shader->objectToWorld, 1, GL_FALSE, glm::value_ptr(item->model));
+        glUniformMatrix4fv(shader->matrixVP, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniformMatrix3fv(shader->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        ApplyProperties(*shader, *item);
+
+        SetBlend(item->material.blend);
+        if (item->material.doubleSided) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+        glBindVertexArray(mesh->vertexArray);
+        glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats.draws;
+        stats.triangles += mesh->indexCount / 3;
+    }
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return stats;
+}
+
+}  // namespace lt::gpu

@@ -1,0 +1,96 @@
+#include "platform/render/render_device.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+
+namespace lt::gpu {
+
+ShaderHandle RenderDevice::FindShader(std::string_view name) const {
+    for (const auto& [shaderName, handle] : _shaderNames)
+        if (shaderName == name) return handle;
+    return {};
+}
+
+void RenderDevice::NameShader(std::string_view name, ShaderHandle shader) {
+    for (auto& entry : _shaderNames) {
+        if (entry.first == name) {
+            entry.second = shader;
+            return;
+        }
+    }
+    _shaderNames.emplace_back(std::string(name), shader);
+}
+
+void RenderDevice::ForgetShader(ShaderHandle shader) {
+    std::erase_if(_shaderNames, [shader](const auto& entry) { return entry.second == shader; });
+}
+
+void RenderDevice::LogOnce(const std::string& line) {
+    if (_loggedOnce.insert(line).second) Log(line);
+}
+
+void RenderDevice::LogErrorOnce(const std::string& line) {
+    if (_loggedOnce.insert(line).second) LogError(line);
+}
+
+bool RenderDevice::CheckSize(const char* call, int width, int height) {
+    if (width > 0 && height > 0 && width <= kMaxTextureSize && height <= kMaxTextureSize) return true;
+    LogError(std::string("render: ") + call + ": size " + std::to_string(width) + " x " + std::to_string(height) +
+             " is outside 1.." + std::to_string(kMaxTextureSize));
+    return false;
+}
+
+bool RenderDevice::CheckImage(const char* call, const Image& image) {
+    if (!CheckSize(call, image.width, image.height)) return false;
+    if (image.pixels.size() == static_cast<size_t>(image.width) * image.height * 4) return true;
+    LogError(std::string("render: ") + call + ": the image holds " + std::to_string(image.pixels.size()) +
+             " bytes, not the " + std::to_string(image.width) + " x " + std::to_string(image.height) + " x 4 its size needs");
+    return false;
+}
+
+TextureHandle RenderDevice::LoadTexture(const std::filesystem::path& path, TextureOptions options) {
+    std::string error;
+    Image image = LoadPng(path, error);
+    if (image.Empty()) {
+        LogError(error);
+        return {};
+    }
+    return CreateTexture(image, options);
+}
+
+void RenderDevice::BeginFrame(RenderTargetHandle target, std::optional<Color> clearColor, bool clearDepth) {
+    if (_frame) {
+        LogError("render: BeginFrame: the previous frame was not ended; its draws are dropped");
+    }
+    _frame.emplace(target, clearColor, clearDepth, _lighting);
+}
+
+void RenderDevice::SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection) {
+    if (!_frame) {
+        LogErrorOnce("render: SetViewProjection: called outside BeginFrame/EndFrame; ignored");
+        return;
+    }
+    _frame->SetCamera(view, projection);
+}
+
+void RenderDevice::Draw(MeshHandle mesh, const Material& material, const Matrix4x4& model,
+                        const MaterialProperties* overrides) {
+    if (!_frame) {
+        LogErrorOnce("render: Draw: called outside BeginFrame/EndFrame; ignored");
+        return;
+    }
+    _frame->Add(mesh, material, model, overrides);
+}
+
+FrameStats RenderDevice::EndFrame() {
+    if (!_frame) {
+        LogErrorOnce("render: EndFrame: no frame was begun; ignored");
+        return {};
+    }
+    FrameStats stats = Execute(*_frame);
+    _frame.reset();
+    return stats;
+}
+
+}  // namespace lt::gpu

@@ -1,0 +1,272 @@
+#include "platform/nav/nav_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/transform.h"
+#include "platform/nav/nav_mesh_agent.h"
+#include "platform/nav/nav_mesh_data.h"
+#include "platform/nav/nav_mesh_obstacle.h"
+#include "platform/nav/nav_mesh_surface.h"
+
+namespace lt {
+
+namespace {
+
+template <class T>
+void Erase(std::vector<Ref<T>>& list, const T& item) {
+    std::erase_if(list, [&](const Ref<T>& r) { return r.Get() == &item || r.Get() == nullptr; });
+}
+
+dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent, bool halted) {
+    dtCrowdAgentParams params{};
+    params.radius = agent.radius;
+    params.height = agent.height;
+    params.maxAcceleration = agent.acceleration;
+    params.maxSpeed = halted ? 0.0f : agent.speed;
+    params.collisionQueryRange = agent.radius * 12;
+    params.pathOptimizationRange = agent.radius * 30;
+    params.separationWeight = 2;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    return params;
+}
+
+bool Overlaps(const NavMeshData& data, Vector3 min, Vector3 max) {
+    return min.x <= data.boundsMax.x && max.x >= data.boundsMin.x && min.z <= data.boundsMax.z &&
+           max.z >= data.boundsMin.z;
+}
+
+}  // namespace
+
+// ---- Surfaces ----
+
+bool NavSystem::FindNearest(Vector3 point, Vector3 halfExtents, uint16_t includeFlags, Placement& out) const {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(includeFlags);
+    float best = std::numeric_limits<float>::infinity();
+    for (const Ref<NavMeshSurface>& ref : _surfaces) {
+        NavMeshSurface* surface = ref.Get();
+        if (!surface || !surface->data()) continue;
+        dtPolyRef polygon = 0;
+        Vector3 nearest;
+        if (!surface->data()->FindNearest(point, halfExtents, filter, polygon, nearest)) continue;
+        if (float d = SqrMagnitude(nearest - point); d < best) {
+            best = d;
+            out = {surface, polygon, nearest};
+        }
+    }
+    return out.surface != nullptr;
+}
+
+void NavSystem::AttachSurface(NavMeshSurface& surface) {
+    if (std::none_of(_surfaces.begin(), _surfaces.end(), [&](auto& r) { return r.Get() == &surface; }))
+        _surfaces.emplace_back(surface);
+    for (const Ref<NavMeshObstacle>& obstacle : _obstacles)
+        if (obstacle && obstacle->carving) {
+            Uncarve(*obstacle);
+            Carve(*obstacle);
+        }
+    for (const Ref<NavMeshAgent>& agent : _agents)
+        if (agent && !agent->_surface) PlaceAgent(*agent, agent->transform().position());
+}
+
+void NavSystem::DetachSurface(NavMeshSurface& surface) {
+    Erase(_surfaces, surface);
+    NavMeshData* data = surface.data();
+    for (const Ref<NavMeshAgent>& ref : _agents) {
+        NavMeshAgent* agent = ref.Get();
+        if (!agent || agent->_surface.Get() != &surface) continue;
+        if (data) data->crowd->removeAgent(agent->_crowdIndex);
+        agent->_surface.Reset();
+        agent->_crowdIndex = -1;
+    }
+    bool changed = false;
+    for (const Ref<NavMeshObstacle>& ref : _obstacles) {
+        NavMeshObstacle* obstacle = ref.Get();
+        if (!obstacle) continue;
+        std::erase_if(obstacle->_carves, [&](const NavMeshObstacle::Carve& carve) {
+            if (carve.surface.Get() != &surface) return false;
+            if (data) changed |= dtStatusSucceed(data->tileCache->removeObstacle(carve.obstacle));
+            return true;
+        });
+    }
+    // A disabled surface keeps its mesh; it must come back without the holes.
+    if (changed) data->ApplyObstacleChanges();
+}
+
+// ---- Agents ----
+
+bool NavSystem::AddAgent(NavMeshAgent& agent) {
+    if (std::none_of(_agents.begin(), _agents.end(), [&](auto& r) { return r.Get() == &agent; }))
+        _agents.emplace_back(agent);
+    return PlaceAgent(agent, agent.transform().position());
+}
+
+void NavSystem::RemoveAgent(NavMeshAgent& agent) {
+    if (NavMeshSurface* surface = agent._surface.Get(); surface && surface->data())
+        surface->data()->crowd->removeAgent(agent._crowdIndex);
+    agent._surface.Reset();
+    agent._crowdIndex = -1;
+    Erase(_agents, agent);
+}
+
+bool NavSystem::PlaceAgent(NavMeshAgent& agent, Vector3 position) {
+    Placement placement;
+    const Vector3 reach(NavMeshAgent::kPlacementDistance);
+    if (!FindNearest(position, reach, 0xffff, placement)) return false;
+    if (NavMeshSurface* old = agent._surface.Get(); old && old->data()) old->data()->crowd->removeAgent(agent._crowdIndex);
+    NavMeshData& data = *placement.surface->data();
+    const dtCrowdAgentParams params = CrowdParams(agent, agent._isStopped);
+    const int index = data.crowd->addAgent(Ptr(placement.position), &params);
+    if (index < 0) {
+        LogError("nav: NavMeshAgent on '" + agent.gameObject().Path() + "': the surface's crowd is full");
+        agent._surface.Reset();
+        return false;
+    }
+    agent._surface = placement.surface;
+    agent._crowdIndex = index;
+    agent.WriteTransform();
+    if (agent._hasDestination) RequestDestination(agent);
+    return true;
+}
+
+void NavSystem::RequestDestination(NavMeshAgent& agent) {
+    NavMeshData& data = *agent._surface->data();
+    dtPolyRef polygon = 0;
+    Vector3 target;
+    const Vector3 reach(agent.height, agent.height, agent.height);
+    if (!data.FindNearest(agent._destination, reach, data.filter, polygon, target) ||
+        !data.crowd->requestMoveTarget(agent._crowdIndex, polygon, Ptr(target))) {
+        data.crowd->resetMoveTarget(agent._crowdIndex);
+        agent._hasDestination = false;
+    }
+}
+
+void NavSystem::PrepareAgent(NavMeshAgent& agent) {
+    // Someone else moved the transform (a teleport, a moving parent): start again from there.
+    if (agent.transform().worldVersion() != agent._writtenVersion && !PlaceAgent(agent, agent.transform().position()))
+        return;
+    NavMeshData& data = *agent._surface->data();
+    const dtCrowdAgent* crowdAgent = data.crowd->getAgent(agent._crowdIndex);
+    // Only a path already shorter in a straight line can be within the stopping distance.
+    bool arrived = false;
+    if (agent.stoppingDistance > 0 && crowdAgent->targetState == DT_CROWDAGENT_TARGET_VALID &&
+        Distance(ToVector3(crowdAgent->npos), ToVector3(crowdAgent->targetPos)) <= agent.stoppingDistance)
+        arrived = agent.remainingDistance() <= agent.stoppingDistance;
+    const dtCrowdAgentParams params = CrowdParams(agent, agent._isStopped || arrived);
+    data.crowd->updateAgentParameters(agent._crowdIndex, &params);
+}
+
+void NavSystem::FinishAgent(NavMeshAgent& agent, float deltaTime) {
+    const dtCrowdAgent* crowdAgent = agent._surface->data()->crowd->getAgent(agent._crowdIndex);
+    agent.WriteTransform();
+    const Vector3 heading(crowdAgent->vel[0], 0, crowdAgent->vel[2]);
+    if (agent.updateRotation && SqrMagnitude(heading) > 1e-4f) {
+        Transform& transform = agent.transform();
+        transform.SetRotation(RotateTowards(transform.rotation(), LookRotation(heading), agent.angularSpeed * deltaTime));
+        agent._writtenVersion = transform.worldVersion();
+    }
+}
+
+// ---- Obstacles ----
+
+void NavSystem::AddObstacle(NavMeshObstacle& obstacle) {
+    if (std::none_of(_obstacles.begin(), _obstacles.end(), [&](auto& r) { return r.Get() == &obstacle; }))
+        _obstacles.emplace_back(obstacle);
+    if (obstacle.carving) Carve(obstacle);
+}
+
+void NavSystem::RemoveObstacle(NavMeshObstacle& obstacle) {
+    Uncarve(obstacle);
+    Erase(_obstacles, obstacle);
+}
+
+void NavSystem::Carve(NavMeshObstacle& obstacle) {
+    const Transform& transform = obstacle.transform();
+    const Vector3 scale = glm::abs(transform.lossyScale());
+    const Vector3 center = transform.TransformPoint(obstacle.center);
+    Vector3 halfExtents;
+    if (obstacle.shape == NavMeshObstacle::Shape::Box)
+        halfExtents = obstacle.size * scale * 0.5f;
+    else
+        halfExtents = Vector3(obstacle.radius * std::max(scale.x, scale.z), obstacle.height * scale.y * 0.5f,
+                              obstacle.radius * std::max(scale.x, scale.z));
+    // The footprint's reach in any yaw, to pick the surfaces it may touch.
+    const float reach = std::hypot(halfExtents.x, halfExtents.z) + 1;  // plus any agent radius
+    const Vector3 min = center - Vector3(reach, halfExtents.y, reach), max = center + Vector3(reach, halfExtents.y, reach);
+
+    for (const Ref<NavMeshSurface>& ref : _surfaces) {
+        NavMeshSurface* surface = ref.Get();
+        if (!surface || !surface->data() || !Overlaps(*surface->data(), min, max)) continue;
+        NavMeshData& data = *surface->data();
+        // The tile cache cuts the bare shape; agents keep their radius from it as from walls.
+        const Vector3 grown = halfExtents + Vector3(data.agentRadius, 0, data.agentRadius);
+        dtObstacleRef added = 0;
+        dtStatus status;
+        if (obstacle.shape == NavMeshObstacle::Shape::Box) {
+            // Detour turns +X towards +Z for a positive angle; this frame's yaw turns +Z towards +X.
+            const float yaw = -transform.eulerAngles().y * kDeg2Rad;
+            status = data.tileCache->addBoxObstacle(Ptr(center), Ptr(grown), yaw, &added);
+        } else {
+            const Vector3 base = center - Vector3(0, halfExtents.y, 0);
+            status = data.tileCache->addObstacle(Ptr(base), grown.x, halfExtents.y * 2, &added);
+        }
+        if (dtStatusFailed(status)) {
+            LogError("nav: NavMeshObstacle on '" + obstacle.gameObject().Path() +
+                     "': the surface '" + surface->gameObject().Path() + "' holds too many obstacles; not carved");
+            continue;
+        }
+        obstacle._carves.push_back({surface, added});
+        data.ApplyObstacleChanges();
+    }
+    obstacle._carvedPosition = center;
+    obstacle._carvedVersion = transform.worldVersion();
+}
+
+void NavSystem::Uncarve(NavMeshObstacle& obstacle) {
+    for (const NavMeshObstacle::Carve& carve : obstacle._carves) {
+        NavMeshSurface* surface = carve.surface.Get();
+        if (!surface || !surface->data()) continue;
+        surface->data()->tileCache->removeObstacle(carve.obstacle);
+        surface->data()->ApplyObstacleChanges();
+    }
+    obstacle._carves.clear();
+}
+
+void NavSystem::SyncObstacles() {
+    for (const Ref<NavMeshObstacle>& ref : _obstacles) {
+        NavMeshObstacle* obstacle = ref.Get();
+        if (!obstacle) continue;
+        const bool carved = !obstacle->_carves.empty();
+        if (!obstacle->carving) {
+            if (carved) Uncarve(*obstacle);
+            continue;
+        }
+        const Transform& transform = obstacle->transform();
+        if (carved && transform.worldVersion() == obstacle->_carvedVersion) continue;
+        const Vector3 center = transform.TransformPoint(obstacle->center);
+        if (carved && Distance(center, obstacle->_carvedPosition) < obstacle->carvingMoveThreshold) continue;
+        Uncarve(*obstacle);
+        Carve(*obstacle);
+    }
+}
+
+// ---- Frame ----
+
+void NavSystem::FrameUpdate(float deltaTime, float /*unscaledDeltaTime*/) {
+    if (deltaTime <= 0) return;  // scaled time stands still, and so do the agents
+    SyncObstacles();
+    // Placement may move agents between lists, so walk a snapshot.
+    const std::vector<Ref<NavMeshAgent>> agents = _agents;
+    for (const Ref<NavMeshAgent>& agent : agents)
+        if (agent && agent->_surface) PrepareAgent(*agent);
+    for (const Ref<NavMeshSurface>& surface : _surfaces)
+        if (surface && surface->data()) surface->data()->crowd->update(deltaTime, nullptr);
+    for (const Ref<NavMeshAgent>& agent : agents)
+        if (agent && agent->_surface) FinishAgent(*agent, deltaTime);
+}
+
+}  // namespace lt

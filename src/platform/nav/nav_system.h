@@ -1,0 +1,63 @@
+#pragma once
+// NavSystem: the module's part of the frame. Keeps the enabled surfaces, agents and obstacles,
+// moves the agents in FrameUpdate (scaled time) and re-carves moved obstacles.
+//
+// Each surface has its own crowd: an agent belongs to the surface it was placed on and does not
+// walk across to another surface's mesh (segments build separate surfaces).
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+
+namespace lt {
+
+class NavMeshAgent;
+class NavMeshObstacle;
+class NavMeshSurface;
+
+class NavSystem : public EngineSystem {
+public:
+    static constexpr int kOrder = 200;
+
+    void FrameUpdate(float deltaTime, float unscaledDeltaTime) override;
+
+    /// The nearest mesh point within the half extents of point over every attached surface.
+    struct Placement {
+        NavMeshSurface* surface = nullptr;
+        uint32_t polygon = 0;
+        Vector3 position{0, 0, 0};
+    };
+    bool FindNearest(Vector3 point, Vector3 halfExtents, uint16_t includeFlags, Placement& out) const;
+
+    // ---- Called by the components ----
+    /// A surface's mesh joins: carving obstacles cut it and off-mesh agents near it are placed.
+    void AttachSurface(NavMeshSurface& surface);
+    /// A surface's mesh leaves: its agents go off the mesh, obstacles forget it.
+    void DetachSurface(NavMeshSurface& surface);
+    /// Places the agent near its transform; false (agent off the mesh) when no mesh is near.
+    bool AddAgent(NavMeshAgent& agent);
+    void RemoveAgent(NavMeshAgent& agent);
+    /// Puts an agent that is off the mesh onto the nearest mesh point within reach of position.
+    bool PlaceAgent(NavMeshAgent& agent, Vector3 position);
+    void AddObstacle(NavMeshObstacle& obstacle);
+    void RemoveObstacle(NavMeshObstacle& obstacle);
+    /// Asks the agent's crowd for a path to its destination; drops the destination when the mesh
+    /// has no point near it.
+    void RequestDestination(NavMeshAgent& agent);
+
+private:
+    void Carve(NavMeshObstacle& obstacle);
+    void Uncarve(NavMeshObstacle& obstacle);
+    void SyncObstacles();
+    void PrepareAgent(NavMeshAgent& agent);
+    void FinishAgent(NavMeshAgent& agent, float deltaTime);
+
+    std::vector<Ref<NavMeshSurface>> _surfaces;
+    std::vector<Ref<NavMeshAgent>> _agents;
+    std::vector<Ref<NavMeshObstacle>> _obstacles;
+};
+
+}  // namespace lt

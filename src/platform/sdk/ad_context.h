@@ -1,0 +1,34 @@
+#pragma once
+// What the ad formats share inside one ad mediation service. Internal to sdk.
+
+#include <random>
+
+#include "platform/sdk/ad_types.h"
+#include "platform/sdk/callback_queue.h"
+
+namespace lt {
+class AdPresenter;
+class EventJournal;
+class ServiceClock;
+}  // namespace lt
+
+namespace lt::sdk {
+
+struct AdContext {
+    TestAdsSettings settings;
+    const ServiceClock& clock;
+    EventJournal& journal;
+    AdPresenter* presenter = nullptr;
+    bool initialized = false;
+    std::mt19937 random;
+    CallbackQueue queue;
+
+    AdContext(TestAdsSettings s, const ServiceClock& c, EventJournal& j)
+        : settings(std::move(s)), clock(c), journal(j), random(settings.seed) {}
+    /// True with the given chance, from the seeded generator.
+    bool Chance(double probability) { return std::uniform_real_distribution<double>(0, 1)(random) < probability; }
+};
+
+const char* ToString(AdFormat format);
+
+}  // namespace lt::sdk

@@ -1,0 +1,43 @@
+#pragma once
+// BuildSettings: the services' identities and addresses from content/build_settings.json.
+//
+//   "adSdkKey"                86 letters, digits or "_"                 (secret)
+//   "interstitialAdUnitId", "rewardedAdUnitId", "bannerAdUnitId"   16 hexadecimal digits each
+//   "attributionAppToken"     12 lower-case letters and digits
+//   "interstitialEventToken"  6 lower-case letters and digits
+//   "attributionAppSecret"    {"id": positive integer, "info": [four 32-bit unsigned integers]} (secret)
+//   "probeAddress", "collectorAddress"   http:// or https:// addresses
+//
+// Every field is checked; each problem is one error naming the file and the field and the form
+// it must have. An error never shows a value, so a mistyped secret does not end up in a log.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sdk/attribution.h"
+
+namespace lt {
+
+struct BuildSettings {
+    std::string adSdkKey;
+    std::string interstitialAdUnitId, rewardedAdUnitId, bannerAdUnitId;
+    std::string attributionAppToken;
+    std::string interstitialEventToken;
+    AppSecret attributionAppSecret;
+    std::string probeAddress, collectorAddress;
+};
+
+struct BuildSettingsLoad {
+    std::optional<BuildSettings> settings;  // set only when there are no errors
+    std::vector<std::string> errors;        // "sdk: build settings: <file>: <field>: ..."
+};
+
+/// Checks the JSON text; `source` names it in errors.
+BuildSettingsLoad ParseBuildSettings(std::string_view text, const std::string& source);
+/// Reads and checks the file.
+BuildSettingsLoad LoadBuildSettings(const std::filesystem::path& file);
+
+}  // namespace lt

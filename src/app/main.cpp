@@ -1,37 +1,32 @@
-// The lifetrail program. Until the game's scenes exist it tells what it is and what is missing.
+// The lifetrail program: plays the bundled content and offers the designer's and tester's tools.
+
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <cstring>
+#include <iostream>
 
-namespace {
-
-void PrintUsage() {
-    std::printf(
-        "lifetrail %s: a casual 3D game in which every level tells one character's life\n"
-        "\n"
-        "usage: lifetrail [--version] [--help] <command>\n"
-        "  play     play the bundled levels (not built yet)\n",
-        LIFETRAIL_VERSION);
-}
-
-}  // namespace
+#include "data_folder.h"
+#include "events_command.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
-        PrintUsage();
-        return argc < 2 ? 2 : 0;
-    }
-    if (std::strcmp(argv[1], "--version") == 0) {
-        std::printf("lifetrail %s\n", LIFETRAIL_VERSION);
-        return 0;
-    }
-    if (std::strcmp(argv[1], "play") == 0) {
+    CLI::App app{"lifetrail: a casual 3D game in which every level tells one character's life", "lifetrail"};
+    app.set_version_flag("--version", std::string("lifetrail ") + LIFETRAIL_VERSION);
+    app.require_subcommand(1);
+
+    std::string dataDir;
+    CLI::App* play = app.add_subcommand("play", "play the bundled levels");
+    CLI::App* events = app.add_subcommand("events", "print what the game sent to every outside service");
+    events->add_option("--data-dir", dataDir, "the data folder (stored settings, events, caches)");
+
+    CLI11_PARSE(app, argc, argv);
+
+    if (*play) {
         std::fprintf(stderr,
                      "lifetrail: play: the game's scenes, screens and levels are not built yet; "
-                     "so far this build holds the engine core and stored settings\n");
+                     "so far this build holds the engine layer (core, stored settings, web requests, "
+                     "services, rendering, path finding, animation)\n");
         return 1;
     }
-    std::fprintf(stderr, "lifetrail: unknown command '%s'\n", argv[1]);
-    PrintUsage();
+    if (*events) return lt::app::PrintRecordedEvents(lt::app::ResolveDataFolder(dataDir), std::cout);
     return 2;
 }

@@ -1,0 +1,41 @@
+// `lifetrail events` prints the journal as it was recorded, oldest first.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "data_folder.h"
+#include "events_command.h"
+#include "platform/sdk/event_journal.h"
+#include "support/temp_dir.h"
+
+namespace lt::app {
+namespace {
+
+TEST(EventsCommand, PrintsEveryRecordedLineOldestFirst) {
+    test::TempDir data;
+    EventJournal journal(EventJournalFile(data.Path()));
+    ASSERT_TRUE(journal.Record(1.0, "analytics", "first", {{"level", std::int64_t{3}}}));
+    ASSERT_TRUE(journal.Record(2.0, "progression", "second"));
+    std::ostringstream out;
+    EXPECT_EQ(PrintRecordedEvents(data.Path(), out), 0);
+    std::string text = out.str();
+    EXPECT_NE(text.find("\"first\""), std::string::npos);
+    EXPECT_LT(text.find("\"first\""), text.find("\"second\""));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+}
+
+TEST(EventsCommand, AnEmptyDataFolderPrintsNothing) {
+    test::TempDir data;
+    std::ostringstream out;
+    EXPECT_EQ(PrintRecordedEvents(data.Path(), out), 0);
+    EXPECT_TRUE(out.str().empty());
+}
+
+TEST(DataFolder, CommandLineWinsOverTheEnvironment) {
+    EXPECT_EQ(ResolveDataFolder("/tmp/x"), std::filesystem::path("/tmp/x"));
+    EXPECT_EQ(ResolveDataFolder("").filename(), "lifetrail");
+}
+
+}  // namespace
+}  // namespace lt::app

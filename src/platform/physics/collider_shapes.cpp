@@ -1,0 +1,78 @@
+#include "platform/physics/collider_shapes.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/core.h"
+
+namespace lt {
+
+void BoxCollider::SetCenter(Vector3 center) { _center = center; MarkShapeChanged(); }
+void BoxCollider::SetSize(Vector3 size) { _size = size; MarkShapeChanged(); }
+detail::ShapeSpec BoxCollider::Spec() const {
+    detail::ShapeSpec spec;
+    spec.kind = detail::ShapeSpec::Kind::Box;
+    spec.center = _center;
+    spec.size = _size;
+    return spec;
+}
+
+void SphereCollider::SetCenter(Vector3 center) { _center = center; MarkShapeChanged(); }
+void SphereCollider::SetRadius(float radius) { _radius = radius; MarkShapeChanged(); }
+detail::ShapeSpec SphereCollider::Spec() const {
+    detail::ShapeSpec spec;
+    spec.kind = detail::ShapeSpec::Kind::Sphere;
+    spec.center = _center;
+    spec.radius = _radius;
+    return spec;
+}
+
+void CapsuleCollider::SetCenter(Vector3 center) { _center = center; MarkShapeChanged(); }
+void CapsuleCollider::SetRadius(float radius) { _radius = radius; MarkShapeChanged(); }
+void CapsuleCollider::SetHeight(float height) { _height = height; MarkShapeChanged(); }
+void CapsuleCollider::SetDirection(int direction) {
+    if (direction < kX || direction > kZ) {
+        LogError("physics: CapsuleCollider on '" + gameObject().Path() + "': direction " + std::to_string(direction) +
+                 " is not 0 (X), 1 (Y) or 2 (Z); kept " + std::to_string(_direction));
+        return;
+    }
+    _direction = direction;
+    MarkShapeChanged();
+}
+detail::ShapeSpec CapsuleCollider::Spec() const {
+    detail::ShapeSpec spec;
+    spec.kind = detail::ShapeSpec::Kind::Capsule;
+    spec.center = _center;
+    spec.radius = _radius;
+    spec.height = _height;
+    spec.direction = _direction;
+    return spec;
+}
+
+void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> indices) {
+    const auto bad = std::find_if(indices.begin(), indices.end(),
+                                  [&](int i) { return i < 0 || static_cast<size_t>(i) >= vertices.size(); });
+    if (indices.size() % 3 != 0 || bad != indices.end()) {
+        LogError("physics: MeshCollider on '" + gameObject().Path() + "': " +
+                 (bad != indices.end() ? "index " + std::to_string(*bad) + " is outside the " +
+                                             std::to_string(vertices.size()) + " vertices"
+                                       : std::to_string(indices.size()) + " indices do not make whole triangles") +
+                 "; the collider is left empty");
+        vertices.clear();
+        indices.clear();
+    }
+    _vertices = std::move(vertices);
+    _indices = std::move(indices);
+    MarkShapeChanged();
+}
+void MeshCollider::SetConvex(bool convex) { _convex = convex; MarkShapeChanged(); }
+detail::ShapeSpec MeshCollider::Spec() const {
+    detail::ShapeSpec spec;
+    spec.kind = detail::ShapeSpec::Kind::Mesh;
+    spec.vertices = &_vertices;
+    spec.indices = &_indices;
+    spec.convex = _convex;
+    return spec;
+}
+
+}  // namespace lt

@@ -1,14 +1,10 @@
 #pragma once
 // The walkable geometry a surface builds from, and the interface of the components that give it.
 //
-// Any component may be a geometry source by also deriving from NavMeshGeometrySource: the surface
-// asks every such component below it (skipping subtrees under a NavMeshModifier with
-// ignoreFromBuild). NavMeshSource is the module's own source (a box or a triangle mesh); physics
-// colliders and mesh renderers plug in the same way, e.g.
-//
-//   class BoxCollider : public Collider, public NavMeshGeometrySource {
-//       void CollectNavGeometry(NavGeometry& out) const override { out.AddBox(transform(), center, size); }
-//   };
+// A surface builds from the solid physics colliders below it (collider_geometry.h) and from every
+// component that also derives from NavMeshGeometrySource, skipping subtrees under a
+// NavMeshModifier with ignoreFromBuild. NavMeshSource is the module's own source (a box or a
+// triangle mesh).
 
 #include <vector>
 

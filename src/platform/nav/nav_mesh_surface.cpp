@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/nav/collider_geometry.h"
 #include "platform/nav/nav_mesh_builder.h"
 #include "platform/nav/nav_mesh_source.h"
 #include "platform/nav/nav_system.h"
@@ -13,10 +14,12 @@ namespace {
 void Collect(const GameObject& object, NavGeometry& out) {
     if (const auto* modifier = object.GetComponent<NavMeshModifier>(); modifier && modifier->ignoreFromBuild) return;
     if (!object.activeInHierarchy()) return;
-    for (const auto& component : object.components())
+    for (const auto& component : object.components()) {
+        if (CollectColliderGeometry(*component, out)) continue;
         if (const auto* source = dynamic_cast<const NavMeshGeometrySource*>(component.get());
             source && component->enabled())
             source->CollectNavGeometry(out);
+    }
     for (const Transform* child : object.transform().children()) Collect(child->gameObject(), out);
 }
 

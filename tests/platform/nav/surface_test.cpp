@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "nav_world.h"
+#include "platform/physics/collider_shapes.h"
 #include "support/log_capture.h"
 
 namespace lt::test {
@@ -49,6 +50,25 @@ TEST(NavMeshSurface, EnclosedFloorIsNotWalkableAndIgnoredObjectsAreLeftOut) {
         NavMeshHit hit;
         EXPECT_EQ(NavMesh::SamplePosition({0, 3.5f, 0}, hit, 0.7f, NavMesh::AllAreas), c.topWalkable) << c.ignoreBox;
         EXPECT_EQ(NavMesh::SamplePosition({1, 0.2f, 1}, hit, 0.5f, NavMesh::AllAreas), c.insideWalkable) << c.ignoreBox;
+    }
+}
+
+TEST(NavMeshSurface, SolidCollidersBelowItAreGeometryAndTriggersAreNot) {
+    struct Case {
+        bool trigger;
+        bool insideWalkable;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, true}}) {
+        Engine engine;
+        NavMeshSurface& surface = MakeSurface({0, 0, 0}, 20);
+        GameObject& wall = GameObject::Create("Wall", &surface.transform());
+        wall.transform().SetLocalPosition({0, 1.5f, 0});
+        auto& box = wall.AddComponent<BoxCollider>();
+        box.SetSize({4, 3, 4});
+        box.SetIsTrigger(c.trigger);
+        ASSERT_TRUE(surface.BuildNavMesh());
+        NavMeshHit hit;
+        EXPECT_EQ(NavMesh::SamplePosition({1, 0.2f, 1}, hit, 0.5f, NavMesh::AllAreas), c.insideWalkable) << c.trigger;
     }
 }
 

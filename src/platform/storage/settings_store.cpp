@@ -72,16 +72,26 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
         }
         LogError(line + (inMemory ? "; going on in memory with defaults" : "; starting with defaults"));
     }
-
     auto db = std::make_unique<Database>();
-    sqlite3* conn = opened.db.get();
+    db->db = std::move(opened.db);
+    db->inMemory = inMemory;
+    return Ready(file, std::move(db));
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
+    auto db = std::make_unique<Database>();
+    db->db = storage::OpenMemoryStore();
+    db->inMemory = true;
+    return Ready(":memory:", std::move(db));
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::Ready(std::filesystem::path file, std::unique_ptr<Database> db) {
+    sqlite3* conn = db->db.get();
     db->get = storage::Prepare(conn, "SELECT value FROM settings WHERE key = ?1");
     db->set = storage::Prepare(conn, "INSERT OR REPLACE INTO settings(key, value) VALUES (?1, ?2)");
     db->erase = storage::Prepare(conn, "DELETE FROM settings WHERE key = ?1");
     db->eraseAll = storage::Prepare(conn, "DELETE FROM settings");
-    db->db = std::move(opened.db);
-    db->inMemory = inMemory;
-    return std::unique_ptr<SettingsStore>(new SettingsStore(file, std::move(db)));
+    return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(file), std::move(db)));
 }
 
 SettingsStore::SettingsStore(std::filesystem::path file, std::unique_ptr<Database> db)

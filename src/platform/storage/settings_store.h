@@ -23,6 +23,8 @@ class SettingsStore {
 public:
     /// Opens (or creates) the store in `file`. Never fails: see above for unreadable files.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
+    /// A store that keeps its values in memory only (tests, and runs without a data folder).
+    static std::unique_ptr<SettingsStore> OpenInMemory();
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -45,6 +47,8 @@ public:
 private:
     struct Database;
     SettingsStore(std::filesystem::path file, std::unique_ptr<Database> db);
+    /// Prepares the statements of an opened database.
+    static std::unique_ptr<SettingsStore> Ready(std::filesystem::path file, std::unique_ptr<Database> db);
 
     std::filesystem::path _file;
     std::unique_ptr<Database> _db;

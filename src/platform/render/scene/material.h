@@ -1,0 +1,39 @@
+#pragma once
+// Material: a shared asset naming a shader ("lit", "unlit", "ui", "circle_wipe" or one made on
+// the device) and its property values. Every renderer that holds the same Material draws with
+// its current values; Renderer::material() gives a renderer a copy of its own.
+
+#include <memory>
+#include <string>
+
+#include "platform/render/material.h"
+#include "platform/render/scene/shader_properties.h"
+
+namespace lt {
+
+class Material : public ShaderProperties {
+public:
+    explicit Material(std::string shader = "lit", std::string name = "Material");
+
+    std::string name;
+    std::string shader;                               // looked up on the device by name
+    gpu::BlendMode blend = gpu::BlendMode::Opaque;    // Alpha: drawn after the opaque, back to front
+    bool doubleSided = false;
+
+    /// "_BaseColor", the colour tweens and the built-in shaders use (white when unset).
+    Color color() const { return GetColor("_BaseColor"); }
+    void SetColor(Color value) { SetColor("_BaseColor", value); }
+    using ShaderProperties::SetColor;
+    /// "_BaseMap".
+    std::shared_ptr<Texture> mainTexture() const { return GetTexture("_BaseMap"); }
+    void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture("_BaseMap", std::move(texture)); }
+
+    /// The device's form; its shader is null (the draw is skipped, with one error line per
+    /// material) when the device has no shader of that name.
+    gpu::Material Resolve(const std::shared_ptr<GpuContext>& context) const;
+
+private:
+    mutable bool _reportedMissingShader = false;
+};
+
+}  // namespace lt

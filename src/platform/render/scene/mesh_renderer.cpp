@@ -1,0 +1,18 @@
+#include "platform/render/scene/mesh_renderer.h"
+
+#include "platform/core/game_object.h"
+
+namespace lt {
+
+Bounds MeshRenderer::bounds() const {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh) return Bounds(transform().position(), vec3::zero);
+    return TransformBounds(filter->sharedMesh->bounds(), transform().localToWorldMatrix());
+}
+
+void MeshRenderer::Render(const DrawContext& context) {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    if (filter && filter->sharedMesh) DrawMesh(context, *filter->sharedMesh, transform().localToWorldMatrix());
+}
+
+}  // namespace lt

@@ -1,0 +1,45 @@
+#include "platform/render/scene/skinned_mesh_renderer.h"
+
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+
+namespace lt {
+
+void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+    _sharedMesh = std::move(mesh);
+    _weights.assign(_sharedMesh ? _sharedMesh->blendShapeCount() : 0, 0.0f);
+    _morphStale = true;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    if (index < 0 || index >= static_cast<int>(_weights.size())) {
+        LogError("render: SkinnedMeshRenderer on '" + gameObject().Path() + "': no blend shape " +
+                 std::to_string(index) + " (the mesh has " + std::to_string(_weights.size()) + ")");
+        return;
+    }
+    _weights[index] = Clamp(weight, 0.0f, 100.0f);
+    _morphStale = true;
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+    return index >= 0 && index < static_cast<int>(_weights.size()) ? _weights[index] : 0.0f;
+}
+
+Bounds SkinnedMeshRenderer::bounds() const {
+    if (!_sharedMesh) return Bounds(transform().position(), vec3::zero);
+    const Bounds& local = _morphStale ? _sharedMesh->bounds() : _morphed.bounds();
+    return TransformBounds(local, transform().localToWorldMatrix());
+}
+
+void SkinnedMeshRenderer::Render(const DrawContext& context) {
+    if (!_sharedMesh) return;
+    if (_morphStale) {
+        _morphed.SetData(_sharedMesh->Morphed(_weights));
+        _morphStale = false;
+    }
+    DrawMesh(context, _morphed, transform().localToWorldMatrix());
+}
+
+}  // namespace lt

@@ -1,0 +1,35 @@
+#pragma once
+// SkinnedMeshRenderer: draws a mesh moved by its blend-shape weights (0..100 each, in the mesh's
+// shape order). The morph is applied on the CPU and uploaded only when a weight changed. Bones are
+// not supported: the mesh follows the object's transform.
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/scene/mesh.h"
+#include "platform/render/scene/renderer.h"
+
+namespace lt {
+
+class SkinnedMeshRenderer : public Renderer {
+public:
+    std::shared_ptr<Mesh> sharedMesh() const { return _sharedMesh; }
+    /// Resets every weight to 0.
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+
+    /// Clamped to 0..100; an index the mesh lacks logs an error and changes nothing.
+    void SetBlendShapeWeight(int index, float weight);
+    /// 0 for an index the mesh lacks.
+    float GetBlendShapeWeight(int index) const;
+
+    Bounds bounds() const override;
+    void Render(const DrawContext& context) override;
+
+private:
+    std::shared_ptr<Mesh> _sharedMesh;
+    std::vector<float> _weights;
+    Mesh _morphed;             // what is drawn: the shared mesh moved by the weights
+    bool _morphStale = true;
+};
+
+}  // namespace lt

@@ -1,0 +1,19 @@
+#include "platform/ui/button.h"
+
+#include "platform/ui/ui_traversal.h"
+
+namespace lt {
+
+bool Button::IsInteractable() const { return _interactable && isActiveAndEnabled() && GroupStateOf(*this).interactable; }
+
+void Button::Click() {
+    if (IsInteractable()) _onClick.Invoke(this, "onClick");
+}
+
+void Button::OnPointerDown(PointerEventData&) { _pressed = IsInteractable(); }
+
+void Button::OnPointerUp(PointerEventData&) { _pressed = false; }
+
+void Button::OnPointerClick(PointerEventData&) { Click(); }
+
+}  // namespace lt

@@ -1,0 +1,27 @@
+#include "platform/ui/canvas_group.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/ui/rect_transform.h"
+
+namespace lt {
+namespace {
+
+/// The element's parts, or null with an error line when the object is not a UI element.
+UiParts* PartsOf(Component& component, const char* type) {
+    if (RectTransform* rt = AsRectTransform(&component.transform())) return &rt->uiParts();
+    LogError(std::string("ui: ") + type + " on '" + component.gameObject().Path() + "' needs a RectTransform; it has no effect");
+    return nullptr;
+}
+
+}  // namespace
+
+void CanvasGroup::Awake() {
+    if (UiParts* parts = PartsOf(*this, "CanvasGroup")) parts->group = this;
+}
+
+void RectMask::Awake() {
+    if (UiParts* parts = PartsOf(*this, "RectMask")) parts->mask = this;
+}
+
+}  // namespace lt

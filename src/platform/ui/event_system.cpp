@@ -1,0 +1,137 @@
+#include "platform/ui/event_system.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/ui_traversal.h"
+
+namespace lt {
+namespace {
+
+/// The first object from `start` upwards with an active, enabled component implementing H.
+template <class H>
+GameObject* FindHandlerObject(GameObject* start) {
+    for (Transform* t = start ? &start->transform() : nullptr; t; t = t->parent()) {
+        if (!t->gameObject().activeInHierarchy()) continue;
+        for (const auto& c : t->gameObject().components())
+            if (c->enabled() && dynamic_cast<H*>(c.get())) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+/// Calls the handler on every active, enabled component of the object that implements it; an
+/// error in one is logged and the rest still run.
+template <class H>
+void Execute(GameObject* object, PointerEventData& data, void (H::*call)(PointerEventData&), const char* name) {
+    if (!object || !object->activeInHierarchy()) return;
+    std::vector<Component*> targets;
+    for (const auto& c : object->components())
+        if (c->enabled() && dynamic_cast<H*>(c.get())) targets.push_back(c.get());
+    for (Component* c : targets) {
+        if (!c->isActiveAndEnabled()) continue;  // an earlier handler turned it off
+        try {
+            (dynamic_cast<H*>(c)->*call)(data);
+        } catch (const std::exception& error) {
+            Engine::ReportError(c, name, error);
+        }
+    }
+}
+
+}  // namespace
+
+void EventSystem::RaycastAll(Vector2 point, std::vector<RaycastHit>& out) const {
+    out.clear();
+    const std::vector<Canvas*> canvases = UiSystem::Current().SortedCanvases();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        Canvas& canvas = *canvases[i];
+        if (!canvas.isScreenSpace()) continue;
+        ForEachGraphic(canvas, [&](Graphic& graphic, const UiNodeState& state, int drawIndex) {
+            if (!graphic.raycastTarget() || !state.blocksRaycasts) return;
+            if (state.clipped && !state.clip.Contains(point)) return;
+            if (graphic.HitTest(point)) out.push_back({&graphic, canvas.sortingOrder(), static_cast<int>(i), drawIndex});
+        });
+    }
+    // Canvases come lowest first and each in draw order, so the top-most is last: reverse.
+    std::reverse(out.begin(), out.end());
+}
+
+bool EventSystem::IsPointOverUI(Vector2 point) const {
+    RaycastAll(point, _hits);
+    return !_hits.empty();
+}
+
+bool EventSystem::IsPointerOverUI() const { return IsPointOverUI(Input::pointerPosition()); }
+
+Ref<GameObject> EventSystem::TopHit(Vector2 point) const {
+    RaycastAll(point, _hits);
+    return _hits.empty() ? Ref<GameObject>() : Ref<GameObject>(_hits.front().graphic->gameObject());
+}
+
+void EventSystem::Process(const std::vector<PointerEvent>& events) {
+    for (const PointerEvent& event : events) {
+        if (event.phase == PointerPhase::Down) {
+            PointerState& pointer = _pointers[event.pointerId];
+            pointer = {};
+            pointer.data.pointerId = event.pointerId;
+            pointer.data.position = pointer.data.pressPosition = event.position;
+            Down(pointer);
+            continue;
+        }
+        auto it = _pointers.find(event.pointerId);
+        if (it == _pointers.end()) continue;
+        PointerState& pointer = it->second;
+        pointer.data.delta = event.position - pointer.data.position;
+        pointer.data.position = event.position;
+        if (event.phase == PointerPhase::Move) {
+            Move(pointer);
+        } else {
+            Up(pointer);
+            _pointers.erase(it);
+        }
+    }
+}
+
+void EventSystem::Down(PointerState& pointer) {
+    PointerEventData& data = pointer.data;
+    data.hitObject = TopHit(data.position);
+    GameObject* hit = data.hitObject.Get();
+    GameObject* press = FindHandlerObject<PointerDownHandler>(hit);
+    if (press) Execute<PointerDownHandler>(press, data, &PointerDownHandler::OnPointerDown, "OnPointerDown");
+    else press = FindHandlerObject<PointerClickHandler>(hit);
+    pointer.press = press;
+    pointer.drag = FindHandlerObject<DragHandler>(hit);
+}
+
+void EventSystem::Move(PointerState& pointer) {
+    PointerEventData& data = pointer.data;
+    GameObject* drag = pointer.drag.Get();
+    if (!drag) return;
+    if (!data.dragging) {
+        if (data.useDragThreshold && Distance(data.position, data.pressPosition) < _dragThreshold) return;
+        data.dragging = true;
+        Execute<BeginDragHandler>(drag, data, &BeginDragHandler::OnBeginDrag, "OnBeginDrag");
+        // The drag takes the press over from a different object: it gets its up now, no click.
+        if (pointer.press.Get() != drag) {
+            Execute<PointerUpHandler>(pointer.press.Get(), data, &PointerUpHandler::OnPointerUp, "OnPointerUp");
+            pointer.press.Reset();
+        }
+    }
+    Execute<DragHandler>(drag, data, &DragHandler::OnDrag, "OnDrag");
+}
+
+void EventSystem::Up(PointerState& pointer) {
+    PointerEventData& data = pointer.data;
+    data.hitObject = TopHit(data.position);
+    GameObject* press = pointer.press.Get();
+    Execute<PointerUpHandler>(press, data, &PointerUpHandler::OnPointerUp, "OnPointerUp");
+    if (press && FindHandlerObject<PointerClickHandler>(data.hitObject.Get()) == press)
+        Execute<PointerClickHandler>(press, data, &PointerClickHandler::OnPointerClick, "OnPointerClick");
+    if (data.dragging) Execute<EndDragHandler>(pointer.drag.Get(), data, &EndDragHandler::OnEndDrag, "OnEndDrag");
+}
+
+}  // namespace lt

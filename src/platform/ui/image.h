@@ -1,0 +1,60 @@
+#pragma once
+// Image: a sprite (or plain colour) filling its rectangle, tinted by its colour.
+//
+// preserveAspect: the sprite keeps its aspect ratio, centred in the rectangle.
+// fill: Horizontal / Vertical draw only the first fillAmount (0..1) of it, from the left / bottom.
+// material: drawn with this material instead of the UI default (a shine effect); the renderer
+// sets the sprite and colour on it.
+
+#include <memory>
+
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_sprite.h"
+
+namespace lt {
+
+namespace gpu {
+struct Material;
+}
+
+enum class ImageFill { None, Horizontal, Vertical };
+
+class Image : public Graphic {
+public:
+    const UiSprite& sprite() const { return _sprite; }
+    void SetSprite(UiSprite sprite) { _sprite = std::move(sprite); }
+    bool preserveAspect() const { return _preserveAspect; }
+    void SetPreserveAspect(bool on) { _preserveAspect = on; }
+    ImageFill fill() const { return _fill; }
+    void SetFill(ImageFill fill) { _fill = fill; }
+    float fillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
+    const std::shared_ptr<gpu::Material>& material() const { return _material; }
+    void SetMaterial(std::shared_ptr<gpu::Material> material) { _material = std::move(material); }
+
+private:
+    UiSprite _sprite;
+    bool _preserveAspect = false;
+    ImageFill _fill = ImageFill::None;
+    float _fillAmount = 1;
+    std::shared_ptr<gpu::Material> _material;
+};
+
+/// RawImage: a whole texture (a render texture's colour) or a uv region of it.
+class RawImage : public Graphic {
+public:
+    gpu::TextureHandle texture() const { return _texture; }
+    void SetTexture(gpu::TextureHandle texture) { _texture = texture; }
+    Vector2 uvMin() const { return _uvMin; }
+    Vector2 uvMax() const { return _uvMax; }
+    void SetUvRect(Vector2 min, Vector2 max) {
+        _uvMin = min;
+        _uvMax = max;
+    }
+
+private:
+    gpu::TextureHandle _texture;
+    Vector2 _uvMin{0, 0}, _uvMax{1, 1};
+};
+
+}  // namespace lt

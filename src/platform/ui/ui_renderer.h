@@ -1,0 +1,52 @@
+#pragma once
+// UiRenderer: draws the screen-space canvases through the render device, over whatever the
+// target holds: its own pass with the depth cleared and the colour kept, so the UI is always on
+// top of the 3D view. Call it once per frame after the scene's pass, before Present.
+//
+//   std::string error;
+//   auto ui = lt::UiRenderer::Create(device, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", error);
+//   lt::UiSystem::Current().SetTextMeasurer(ui->textMeasurer());   // layout measures as it draws
+//   ...
+//   ui->Render(device.ScreenTarget());
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/render_device.h"
+#include "platform/ui/text_measurer.h"
+#include "platform/ui/ui_batcher.h"
+
+namespace lt {
+
+class UiRenderer {
+public:
+    /// Null and `error` ("ui: ...") when the font cannot be loaded.
+    static std::unique_ptr<UiRenderer> Create(gpu::RenderDevice& device, const std::filesystem::path& fontPath, std::string& error,
+                                              float atlasPixelHeight = 48);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    /// Draws every enabled screen-space canvas onto the target.
+    gpu::FrameStats Render(gpu::RenderTargetHandle target);
+    /// Draws every enabled world-space canvas through a camera, depth-tested against what the
+    /// target holds (call it after the scene's pass, before Render).
+    gpu::FrameStats RenderWorldCanvases(gpu::RenderTargetHandle target, const Matrix4x4& view, const Matrix4x4& projection);
+    std::shared_ptr<const TextMeasurer> textMeasurer() const { return _measurer; }
+
+private:
+    UiRenderer(gpu::RenderDevice& device, std::shared_ptr<const gpu::FontAtlas> font);
+    void DrawBatches(std::span<const UiBatch> batches);
+
+    gpu::RenderDevice& _device;
+    std::shared_ptr<const gpu::FontAtlas> _font;
+    std::shared_ptr<const TextMeasurer> _measurer;
+    gpu::TextureHandle _fontTexture;
+    gpu::Material _material;              // the default: "ui" shader, alpha blended
+    std::vector<gpu::MeshHandle> _meshes;  // one per batch, reused pass to pass
+    UiBatcher _batcher;
+};
+
+}  // namespace lt

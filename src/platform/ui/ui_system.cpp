@@ -1,0 +1,65 @@
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
+namespace lt {
+
+UiSystem::UiSystem() : _textMeasurer(std::make_shared<FixedAdvanceTextMeasurer>()) {
+    // Both systems belong to the same engine and go with it, so the listener is never left
+    // pointing at a removed UiSystem while input is still read.
+    Engine::Current().GetSystem<InputSystem>().AddFrameListener(
+        [this](const std::vector<PointerEvent>& events) { _eventSystem.Process(events); });
+}
+
+void UiSystem::FrameUpdate(float, float) {
+    Engine::Current().GetSystem<InputSystem>().Poll();
+    ForceUpdateCanvases();
+}
+
+void UiSystem::SetScreenSize(Vector2Int size) {
+    if (size.x < 1 || size.y < 1) {
+        LogError("ui: SetScreenSize(" + std::to_string(size.x) + ", " + std::to_string(size.y) + "): a screen is at least 1 x 1 pixels");
+        return;
+    }
+    if (size == _screenSize) return;
+    _screenSize = size;
+    RectTransform::InvalidateAllLayouts();
+}
+
+void UiSystem::SetTextMeasurer(std::shared_ptr<const TextMeasurer> measurer) {
+    _textMeasurer = measurer ? std::move(measurer) : std::make_shared<FixedAdvanceTextMeasurer>();
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.emplace_back(canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase_if(_canvases, [&](const Ref<Canvas>& c) { return c == &canvas || !c; });
+}
+
+std::vector<Canvas*> UiSystem::SortedCanvases() const {
+    std::vector<Canvas*> roots;
+    for (const Ref<Canvas>& ref : _canvases) {
+        Canvas* canvas = ref.Get();
+        if (!canvas || !canvas->isActiveAndEnabled()) continue;
+        // A canvas inside another is drawn as part of it.
+        const Transform* parent = canvas->transform().parent();
+        if (parent && parent->gameObject().GetComponentInParent<Canvas>(true)) continue;
+        roots.push_back(canvas);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    return roots;
+}
+
+void UiSystem::ForceUpdateCanvases() {
+    for (Canvas* canvas : SortedCanvases()) canvas->rectTransform().ForceUpdateRectTransforms();
+}
+
+}  // namespace lt

@@ -1,30 +1,9 @@
 // Engine core figures: per-frame dispatch, routine resumes, event invokes, deep world positions.
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "platform/core/core.h"
+#include "support/allocation_counter.h"
 #include "support/metric_reporter.h"
-
-namespace {
-
-std::atomic<size_t> g_allocatedBytes{0};
-
-}  // namespace
-
-// Counting allocator: malloc and free pair up, whatever g++ infers from inlining.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(size_t size) {
-    g_allocatedBytes.fetch_add(size, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace lt {
 namespace {
@@ -63,12 +42,12 @@ void RoutineResume(benchmark::State& state, const char* metric) {
     Component& owner = GameObject::Create("Owner").AddComponent<Ticking>();
     for (int i = 0; i < count; ++i) owner.StartRoutine(EveryFrame());
     engine.Step(0.016f);
-    size_t before = g_allocatedBytes.load();
+    size_t before = bench::AllocatedBytes();
     for (auto _ : state) engine.Step(0.016f);
     state.counters[metric] = bench::PerItem(count);
     if (count == 10000)
         state.counters["core.routine_resume_alloc_bytes"] = bench::Value(
-            static_cast<double>(g_allocatedBytes.load() - before) / static_cast<double>(state.iterations() * count));
+            static_cast<double>(bench::AllocatedBytes() - before) / static_cast<double>(state.iterations() * count));
 }
 BENCHMARK_CAPTURE(RoutineResume, 10, "core.routine_resume_10_ns")->Arg(10);
 BENCHMARK_CAPTURE(RoutineResume, 10k, "core.routine_resume_ns")->Arg(10000);

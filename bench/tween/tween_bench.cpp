@@ -1,32 +1,11 @@
 // Tween figures: the cost of one active tween per frame, and of starting one in steady state.
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "platform/core/core.h"
 #include "platform/tween/tween.h"
+#include "support/allocation_counter.h"
 #include "support/metric_reporter.h"
-
-namespace {
-
-std::atomic<size_t> g_allocatedBytes{0};
-
-}  // namespace
-
-// Counting allocator: malloc and free pair up, whatever g++ infers from inlining.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(size_t size) {
-    g_allocatedBytes.fetch_add(size, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace lt {
 namespace {
@@ -71,21 +50,21 @@ void Start(benchmark::State& state) {
         recycle();
     }
     size_t timedBytes = 0;
-    size_t resumedAt = g_allocatedBytes.load();
+    size_t resumedAt = bench::AllocatedBytes();
     int inBatch = 0;
     for (auto _ : state) {
         Tween tween = Tween::LocalMove(*transforms[inBatch], {1, 2, 3}, 1.0f).SetEase(Ease::OutBack).SetDelay(0.1f);
         benchmark::DoNotOptimize(tween);
         if (++inBatch == kBatch) {
             state.PauseTiming();
-            timedBytes += g_allocatedBytes.load() - resumedAt;
+            timedBytes += bench::AllocatedBytes() - resumedAt;
             recycle();
             inBatch = 0;
-            resumedAt = g_allocatedBytes.load();
+            resumedAt = bench::AllocatedBytes();
             state.ResumeTiming();
         }
     }
-    timedBytes += g_allocatedBytes.load() - resumedAt;
+    timedBytes += bench::AllocatedBytes() - resumedAt;
     state.counters["tween.start_ns"] = bench::PerItem(1);
     state.counters["tween.start_alloc_bytes"] =
         bench::Value(static_cast<double>(timedBytes) / static_cast<double>(state.iterations()));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/math.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
@@ -93,6 +94,45 @@ float AnimationCurve::Evaluate(float time) const {
                                   [](float t, const Keyframe& k) { return t < k.time; });
     int index = static_cast<int>(after - _keys.begin()) - 1;
     return EvaluateSegment(std::max(index, 0), time);
+}
+
+LT_REGISTER_ENUM(CurveWrap, {"Clamp", CurveWrap::Clamp}, {"Loop", CurveWrap::Loop}, {"PingPong", CurveWrap::PingPong});
+
+namespace {
+
+Keyframe ReadKey(const DataNode& node) {
+    if (!node.IsArray() || (node.size() != 2 && node.size() != 4))
+        throw DataError("a curve key is [time, value] or [time, value, inTangent, outTangent]");
+    Keyframe key{node[0].AsFloat(), node[1].AsFloat(), 0, 0};
+    if (node.size() == 4) {
+        key.inTangent = node[2].AsFloat();
+        key.outTangent = node[3].AsFloat();
+    }
+    return key;
+}
+
+}  // namespace
+
+void FieldCodec<AnimationCurve>::Read(const DataNode& node, AnimationCurve& value, ReadContext& context) {
+    const DataNode keys = node.IsObject() ? node.Find("keys") : node;
+    keys.ExpectArray();
+    std::vector<Keyframe> read;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        try {
+            read.push_back(ReadKey(keys[i]));
+        } catch (const DataError& error) {
+            throw error.Inside("[" + std::to_string(i) + "]");
+        }
+    }
+    AnimationCurve curve(std::move(read));
+    if (node.IsObject()) {
+        node.ForEachMember([&](const std::string& key, DataNode member) {
+            if (key == "preWrapMode") FieldCodec<CurveWrap>::Read(member, curve.preWrapMode, context);
+            else if (key == "postWrapMode") FieldCodec<CurveWrap>::Read(member, curve.postWrapMode, context);
+            else if (key != "keys") throw DataError("." + key, "unknown curve key");
+        });
+    }
+    value = std::move(curve);
 }
 
 }  // namespace lt

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/data/field_codec.h"
+
 namespace lt {
 
 /// One key: where the curve passes and its slopes (value per second) on each side. An infinite
@@ -56,6 +58,13 @@ private:
     float EvaluateSegment(int index, float time) const;
 
     std::vector<Keyframe> _keys;
+};
+
+/// In files: a list of keys, each [time, value] (flat) or [time, value, inTangent, outTangent];
+/// or { "keys": [...], "preWrapMode": "Clamp", "postWrapMode": "Loop" }.
+template <>
+struct FieldCodec<AnimationCurve> : PlainCodec {
+    static void Read(const DataNode& node, AnimationCurve& value, ReadContext& context);
 };
 
 }  // namespace lt

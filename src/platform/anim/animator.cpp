@@ -303,6 +303,10 @@ void Animator::ResetToDefaults() {
     }
 }
 
+void Animator::Awake() {
+    if (_controller && !_runtime) SetController(_controller);
+}
+
 void Animator::OnEnable() {
     Engine::Current().GetSystem<AnimationSystem>().Add(*this);
     Rebind();
@@ -475,6 +479,11 @@ void Animator::Evaluate(float dt) {
     }
     for (Layer& layer : r.layers) r.Step(layer, dt * _speed);
     r.Pose();
+}
+
+LT_REGISTER_COMPONENT(Animator, Component) {
+    field("controller", &Animator::_controller);
+    field("speed", &Animator::_speed);
 }
 
 }  // namespace lt

@@ -18,6 +18,7 @@
 
 #include "platform/anim/animator_controller.h"
 #include "platform/core/component.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
@@ -31,6 +32,8 @@ struct AnimatorStateInfo {
 };
 
 class Animator : public Component {
+    LT_REFLECT(Animator);
+
 public:
     Animator();
     ~Animator() override;
@@ -94,6 +97,8 @@ public:
     void Evaluate(float dt);
 
 protected:
+    /// Starts the controller a scene file or Instantiate gave.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

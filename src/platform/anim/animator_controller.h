@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/anim/animation_clip.h"
+#include "platform/data/field_codec.h"
 
 namespace lt {
 
@@ -85,6 +86,13 @@ struct AnimatorController {
     /// Empty when usable; otherwise the first problem, naming its place
     /// ("layer 'Base': state 'Run': transition to unknown state 'Jmp'").
     std::string Validate() const;
+};
+
+/// In files a controller asset, { "asset": "anim/character.json" } (read by
+/// ParseAnimatorController, once per file), or null for none.
+template <>
+struct FieldCodec<std::shared_ptr<const AnimatorController>> : PlainCodec {
+    static void Read(const DataNode& node, std::shared_ptr<const AnimatorController>& value, ReadContext& context);
 };
 
 }  // namespace lt

@@ -40,4 +40,9 @@ float BlendShapes::GetBlendShapeWeight(int index) const {
     return index >= 0 && index < blendShapeCount() ? _weights[index] : 0.0f;
 }
 
+LT_REGISTER_COMPONENT(BlendShapes, Component) {
+    field("shapeNames", &BlendShapes::_names);
+    field("weights", &BlendShapes::_weights);
+}
+
 }  // namespace lt

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
 class BlendShapes : public Component {
+    LT_REFLECT(BlendShapes);
+
 public:
     /// The mesh's shapes in index order; every weight starts at 0.
     void SetShapeNames(std::vector<std::string> names);
@@ -28,6 +31,10 @@ public:
 
     /// Bumped on every change of a weight or of the shapes.
     uint64_t version() const { return _version; }
+
+protected:
+    /// Gives every shape a weight: those a file left out start at 0.
+    void Awake() override { _weights.resize(_names.size(), 0.0f); }
 
 private:
     std::vector<std::string> _names;

@@ -4,8 +4,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/anim/standard_rig.h"
+#include "platform/data/content_library.h"
 
 namespace lt {
 namespace {
@@ -196,6 +198,36 @@ ControllerParseResult ParseAnimatorController(std::string_view text, std::string
     } catch (const ParseError& error) {
         return {nullptr, prefix + error.what()};
     }
+}
+
+namespace {
+
+/// Controllers read from content files for this engine, by resolved path: every Animator naming
+/// a file shares its controller.
+struct ControllerFiles final : EngineSystem {
+    static constexpr int kOrder = 0;
+    std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> byPath;
+};
+
+}  // namespace
+
+void FieldCodec<std::shared_ptr<const AnimatorController>>::Read(const DataNode& node,
+                                                               std::shared_ptr<const AnimatorController>& value,
+                                                               ReadContext&) {
+    value.reset();
+    if (node.IsNull()) return;
+    node.ExpectObject();
+    const std::string& path = node.Find("asset").AsString();
+    ContentLibrary& content = Content();
+    auto& cache = Engine::Current().GetSystem<ControllerFiles>().byPath;
+    const std::string key = content.Resolve(path).generic_string();
+    if (auto it = cache.find(key); it != cache.end()) {
+        value = it->second;
+        return;
+    }
+    ControllerParseResult parsed = ParseAnimatorController(content.ReadText(path), path);
+    if (!parsed.controller) throw DataError(parsed.error);
+    value = cache.emplace(key, std::move(parsed.controller)).first->second;
 }
 
 }  // namespace lt

@@ -10,6 +10,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
+#include "platform/core/rect.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene.h"
 #include "platform/core/static_reset.h"

@@ -8,6 +8,13 @@
 //   }
 //   StartRoutine(OpenRoutine());
 //
+// g++ 12 destroys a lambda or an aggregate that is made inside a co_await expression twice when
+// it owns something (a shared_ptr capture, say). Until and While refuse such a temporary at
+// compile time; name it first:
+//   auto done = [probe] { return probe->done; };
+//   co_await Until(done);
+// Predicates that capture only `this`, references or plain values are fine as temporaries.
+//
 // A routine runs synchronously up to its first wait. Every wait ends at the earliest in the next
 // frame, so a routine resumes at most once per frame. Routines stop with StopRoutine /
 // StopAllRoutines and when their object is deactivated or destroyed, not when only their component
@@ -16,6 +23,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace lt {
@@ -90,7 +98,7 @@ public:
         return *this;
     }
     ~Routine() {
-        if (_handle) _handle.destroy();
+        if (_handle) std::exchange(_handle, {}).destroy();
     }
 
     // Awaiting a routine runs it inside the awaiting one; its error passes on to the awaiter.
@@ -125,16 +133,27 @@ struct WaitAwaitable {
 };
 
 template <class Predicate>
-struct PredicateAwaitable {
-    Predicate predicate;
-    WaitKind kind;
+class PredicateAwaitable {
+public:
+    template <class P>
+    PredicateAwaitable(P&& predicate, WaitKind kind) : _predicate(std::forward<P>(predicate)), _kind(kind) {}
+
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const {
-        WaitRequest request{kind, 0, {&predicate, [](const void* p) { return (*static_cast<const Predicate*>(p))(); }}};
+        WaitRequest request{_kind, 0, {&_predicate, [](const void* p) { return (*static_cast<const Predicate*>(p))(); }}};
         Suspend(routine.promise().slot, request);
     }
     void await_resume() const noexcept {}
+
+private:
+    Predicate _predicate;
+    WaitKind _kind;
 };
+
+template <class Predicate>
+constexpr bool kSafeToAwait =
+    std::is_lvalue_reference_v<Predicate> || std::is_trivially_destructible_v<std::decay_t<Predicate>>;
+
 
 }  // namespace detail
 
@@ -150,13 +169,15 @@ inline detail::WaitAwaitable EndOfFrame() { return {{detail::WaitKind::EndOfFram
 inline detail::WaitAwaitable FixedStep() { return {{detail::WaitKind::FixedStep, 0, {}}}; }
 /// Waits until the predicate is true, checked once per frame from the next frame on.
 template <class Predicate>
-detail::PredicateAwaitable<Predicate> Until(Predicate predicate) {
-    return {std::move(predicate), detail::WaitKind::Until};
+detail::PredicateAwaitable<std::decay_t<Predicate>> Until(Predicate&& predicate) {
+    static_assert(detail::kSafeToAwait<Predicate>, "name a predicate that owns something before awaiting it (see above)");
+    return {std::forward<Predicate>(predicate), detail::WaitKind::Until};
 }
 /// Waits while the predicate is true, checked once per frame from the next frame on.
 template <class Predicate>
-detail::PredicateAwaitable<Predicate> While(Predicate predicate) {
-    return {std::move(predicate), detail::WaitKind::While};
+detail::PredicateAwaitable<std::decay_t<Predicate>> While(Predicate&& predicate) {
+    static_assert(detail::kSafeToAwait<Predicate>, "name a predicate that owns something before awaiting it (see above)");
+    return {std::forward<Predicate>(predicate), detail::WaitKind::While};
 }
 
 }  // namespace lt

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 #include "platform/nav/nav_mesh_data.h"
 #include "platform/nav/nav_mesh_surface.h"
 #include "platform/nav/nav_system.h"
@@ -137,6 +138,17 @@ bool NavMeshAgent::Warp(Vector3 position) {
     if (System().PlaceAgent(*this, position)) return true;
     _hasDestination = hadDestination;
     return false;
+}
+
+LT_REGISTER_COMPONENT(NavMeshAgent, Component) {
+    field("radius", &NavMeshAgent::radius);
+    field("height", &NavMeshAgent::height);
+    field("speed", &NavMeshAgent::speed);
+    field("angularSpeed", &NavMeshAgent::angularSpeed);
+    field("acceleration", &NavMeshAgent::acceleration);
+    field("stoppingDistance", &NavMeshAgent::stoppingDistance);
+    field("autoBraking", &NavMeshAgent::autoBraking);
+    field("updateRotation", &NavMeshAgent::updateRotation);
 }
 
 }  // namespace lt

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
@@ -25,5 +26,18 @@ void NavMeshSource::CollectNavGeometry(NavGeometry& out) const {
     for (Vector3& v : shifted) v += center;
     out.AddMesh(transform(), shifted, triangles);
 }
+
+using NavMeshSourceKind = NavMeshSource::Kind;
+LT_REGISTER_ENUM(NavMeshSourceKind, {"Box", NavMeshSourceKind::Box}, {"Mesh", NavMeshSourceKind::Mesh});
+
+LT_REGISTER_COMPONENT(NavMeshSource, Component) {
+    field("kind", &NavMeshSource::kind);
+    field("center", &NavMeshSource::center);
+    field("size", &NavMeshSource::size);
+    field("vertices", &NavMeshSource::vertices);
+    field("triangles", &NavMeshSource::triangles);
+}
+
+LT_REGISTER_COMPONENT(NavMeshModifier, Component) { field("ignoreFromBuild", &NavMeshModifier::ignoreFromBuild); }
 
 }  // namespace lt

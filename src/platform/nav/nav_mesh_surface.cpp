@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 #include "platform/nav/collider_geometry.h"
 #include "platform/nav/nav_mesh_builder.h"
 #include "platform/nav/nav_mesh_source.h"
@@ -69,6 +70,19 @@ void NavMeshSurface::OnEnable() {
 
 void NavMeshSurface::OnDisable() {
     if (NavSystem* system = Engine::Current().FindSystem<NavSystem>()) system->DetachSurface(*this);
+}
+
+LT_REGISTER_COMPONENT(NavMeshSurface, Component) {
+    field("agentRadius", &NavMeshSurface::agentRadius);
+    field("agentHeight", &NavMeshSurface::agentHeight);
+    field("agentClimb", &NavMeshSurface::agentClimb);
+    field("agentSlope", &NavMeshSurface::agentSlope);
+    field("voxelSize", &NavMeshSurface::voxelSize);
+    field("voxelHeight", &NavMeshSurface::voxelHeight);
+    field("tileSize", &NavMeshSurface::tileSize);
+    field("minRegionArea", &NavMeshSurface::minRegionArea);
+    method("BuildNavMesh", &NavMeshSurface::BuildNavMesh);
+    method("RemoveData", &NavMeshSurface::RemoveData);
 }
 
 }  // namespace lt

@@ -1,5 +1,6 @@
 #include "platform/physics/character_joint.h"
 
+#include "platform/data/reflect.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/world_impl.h"
 
@@ -102,6 +103,15 @@ void PhysicsWorld::Impl::SyncJoints() {
         slot.b = b;
         CreateConstraint(slot);
     }
+}
+
+LT_REGISTER_COMPONENT(CharacterJoint, Component) {
+    field("connectedBody", &CharacterJoint::_connectedBody);
+    field("anchor", &CharacterJoint::_anchor);
+    field("axis", &CharacterJoint::_axis);
+    field("twistLimit", &CharacterJoint::_twistLimit);
+    field("swing1Limit", &CharacterJoint::_swing1Limit);
+    field("swing2Limit", &CharacterJoint::_swing2Limit);
 }
 
 }  // namespace lt

@@ -9,6 +9,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
@@ -20,6 +21,8 @@ struct JointSlot;
 }
 
 class CharacterJoint : public Component {
+    LT_REFLECT(CharacterJoint);
+
 public:
     ~CharacterJoint() override;
 

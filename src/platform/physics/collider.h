@@ -58,13 +58,15 @@ protected:
     /// Shape fields changed: rebuild at the next physics step.
     void MarkShapeChanged();
 
+    // Designer fields shared by every shape; protected so the shapes' registrations list them.
+    bool _isTrigger = false;
+    PhysicMaterialRef _material;
+
 private:
     friend class PhysicsWorld;
     friend class Physics;
     virtual detail::ShapeSpec Spec() const = 0;
 
-    bool _isTrigger = false;
-    PhysicMaterialRef _material;
     detail::ColliderSlot* _slot = nullptr;  // owned by the world while registered
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/core.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
@@ -73,6 +74,44 @@ detail::ShapeSpec MeshCollider::Spec() const {
     spec.indices = &_indices;
     spec.convex = _convex;
     return spec;
+}
+
+// ---- Registration: the shared collider fields first, then each shape's own ----
+
+LT_REGISTER_RECORD(PhysicMaterial) {
+    field("friction", &PhysicMaterial::friction);
+    field("bounciness", &PhysicMaterial::bounciness);
+}
+
+LT_REGISTER_COMPONENT(BoxCollider, Component) {
+    field<bool>("isTrigger", &BoxCollider::_isTrigger);
+    field<PhysicMaterialRef>("material", &BoxCollider::_material);
+    field("center", &BoxCollider::_center);
+    field("size", &BoxCollider::_size);
+}
+
+LT_REGISTER_COMPONENT(SphereCollider, Component) {
+    field<bool>("isTrigger", &SphereCollider::_isTrigger);
+    field<PhysicMaterialRef>("material", &SphereCollider::_material);
+    field("center", &SphereCollider::_center);
+    field("radius", &SphereCollider::_radius);
+}
+
+LT_REGISTER_COMPONENT(CapsuleCollider, Component) {
+    field<bool>("isTrigger", &CapsuleCollider::_isTrigger);
+    field<PhysicMaterialRef>("material", &CapsuleCollider::_material);
+    field("center", &CapsuleCollider::_center);
+    field("radius", &CapsuleCollider::_radius);
+    field("height", &CapsuleCollider::_height);
+    field("direction", &CapsuleCollider::_direction);  // 0 X, 1 Y, 2 Z
+}
+
+LT_REGISTER_COMPONENT(MeshCollider, Component) {
+    field<bool>("isTrigger", &MeshCollider::_isTrigger);
+    field<PhysicMaterialRef>("material", &MeshCollider::_material);
+    field("vertices", &MeshCollider::_vertices);
+    field("indices", &MeshCollider::_indices);  // three per triangle
+    field("convex", &MeshCollider::_convex);
 }
 
 }  // namespace lt

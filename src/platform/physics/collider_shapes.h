@@ -4,11 +4,14 @@
 
 #include <vector>
 
+#include "platform/data/reflect.h"
 #include "platform/physics/collider.h"
 
 namespace lt {
 
 class BoxCollider : public Collider {
+    LT_REFLECT(BoxCollider);
+
 public:
     Vector3 center() const { return _center; }
     void SetCenter(Vector3 center);
@@ -22,6 +25,8 @@ private:
 };
 
 class SphereCollider : public Collider {
+    LT_REFLECT(SphereCollider);
+
 public:
     Vector3 center() const { return _center; }
     void SetCenter(Vector3 center);
@@ -36,6 +41,8 @@ private:
 
 /// A capsule along one local axis; height runs end to end, caps included.
 class CapsuleCollider : public Collider {
+    LT_REFLECT(CapsuleCollider);
+
 public:
     enum Direction { kX = 0, kY = 1, kZ = 2 };
 
@@ -59,6 +66,8 @@ private:
 /// A triangle mesh. Non-convex meshes suit static and kinematic geometry; on a dynamic body the
 /// convex hull of the vertices is used instead.
 class MeshCollider : public Collider {
+    LT_REFLECT(MeshCollider);
+
 public:
     const std::vector<Vector3>& vertices() const { return _vertices; }
     const std::vector<int>& indices() const { return _indices; }

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "platform/data/field_codec.h"
+
 namespace lt {
 
 /// Friction and bounciness of a surface. Colliders hold it by shared pointer, so one asset
@@ -14,5 +16,18 @@ struct PhysicMaterial {
 };
 
 using PhysicMaterialRef = std::shared_ptr<const PhysicMaterial>;
+
+/// In files a data asset, { "asset": "physics/ice.json" } holding { "friction": 0, "bounciness": 0 },
+/// or null for the default surface.
+template <>
+struct FieldCodec<PhysicMaterialRef> : PlainCodec {
+    static void Read(const DataNode& node, PhysicMaterialRef& value, ReadContext& context) {
+        value.reset();
+        if (node.IsNull()) return;
+        node.ExpectObject();
+        value = std::static_pointer_cast<const PhysicMaterial>(
+            context.LoadAsset(node.Find("asset").AsString(), typeid(PhysicMaterial)));
+    }
+};
 
 }  // namespace lt

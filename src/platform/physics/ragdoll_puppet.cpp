@@ -1,7 +1,7 @@
 #include "platform/physics/ragdoll_puppet.h"
 
 #include "platform/core/core.h"
-
+#include "platform/data/reflect.h"
 #include "platform/physics/character_joint.h"
 #include "platform/physics/rigidbody.h"
 
@@ -55,6 +55,15 @@ void RagdollPuppet::FixedUpdate() {
         const Vector3 axis = Normalize(Vector3(error.x, error.y, error.z));
         body->SetAngularVelocity(connected->angularVelocity() + axis * (angle * _muscleStrength / dt));
     }
+}
+
+using RagdollMode = RagdollPuppet::Mode;
+LT_REGISTER_ENUM(RagdollMode, {"Kinematic", RagdollMode::Kinematic}, {"Active", RagdollMode::Active},
+                 {"Dead", RagdollMode::Dead});
+
+LT_REGISTER_COMPONENT(RagdollPuppet, Component) {
+    field("mode", &RagdollPuppet::_mode);
+    field("muscleStrength", &RagdollPuppet::_muscleStrength);
 }
 
 }  // namespace lt

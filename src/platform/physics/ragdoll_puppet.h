@@ -13,12 +13,15 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
 class Rigidbody;
 
 class RagdollPuppet : public Component {
+    LT_REFLECT(RagdollPuppet);
+
 public:
     enum class Mode { Kinematic, Active, Dead };
 

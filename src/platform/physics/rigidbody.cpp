@@ -1,7 +1,12 @@
 #include "platform/physics/rigidbody.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "platform/data/reflect.h"
 #include "platform/physics/world_impl.h"
 
 namespace lt {
@@ -50,7 +55,10 @@ void Rigidbody::SetUseGravity(bool useGravity) { _useGravity = useGravity; Setti
 void Rigidbody::SetDetectCollisions(bool detect) { _detectCollisions = detect; SettingsChanged(); }
 void Rigidbody::SetDrag(float drag) { _drag = std::max(drag, 0.0f); SettingsChanged(); }
 void Rigidbody::SetAngularDrag(float drag) { _angularDrag = std::max(drag, 0.0f); SettingsChanged(); }
-void Rigidbody::SetConstraints(uint8_t constraints) { _constraints = constraints; SettingsChanged(); }
+void Rigidbody::SetConstraints(uint8_t constraints) {
+    _constraints = static_cast<RigidbodyConstraints>(constraints & kFreezeAll);
+    SettingsChanged();
+}
 
 Vector3 Rigidbody::velocity() const {
     if (_slot && _slot->inWorld && !_isKinematic) return detail::FromBt(_slot->body->getLinearVelocity());
@@ -135,6 +143,32 @@ bool Rigidbody::IsSleeping() const {
 
 void Rigidbody::WakeUp() {
     if (_slot && _slot->inWorld) _slot->body->activate(true);
+}
+
+void FieldCodec<RigidbodyConstraints>::Read(const DataNode& node, RigidbodyConstraints& value, ReadContext&) {
+    static constexpr std::pair<std::string_view, RigidbodyConstraints> kNames[] = {
+        {"FreezePositionX", kFreezePositionX}, {"FreezePositionY", kFreezePositionY}, {"FreezePositionZ", kFreezePositionZ},
+        {"FreezeRotationX", kFreezeRotationX}, {"FreezeRotationY", kFreezeRotationY}, {"FreezeRotationZ", kFreezeRotationZ},
+        {"FreezePosition", kFreezePosition},   {"FreezeRotation", kFreezeRotation},   {"FreezeAll", kFreezeAll}};
+    node.ExpectArray();
+    unsigned flags = kFreezeNone;
+    for (size_t i = 0; i < node.size(); ++i) {
+        const std::string& name = node[i].AsString();
+        auto it = std::find_if(std::begin(kNames), std::end(kNames), [&](const auto& entry) { return entry.first == name; });
+        if (it == std::end(kNames)) throw DataError("[" + std::to_string(i) + "]", "unknown constraint '" + name + "'");
+        flags |= it->second;
+    }
+    value = static_cast<RigidbodyConstraints>(flags);
+}
+
+LT_REGISTER_COMPONENT(Rigidbody, Component) {
+    field("mass", &Rigidbody::_mass);
+    field("isKinematic", &Rigidbody::_isKinematic);
+    field("useGravity", &Rigidbody::_useGravity);
+    field("detectCollisions", &Rigidbody::_detectCollisions);
+    field("drag", &Rigidbody::_drag);
+    field("angularDrag", &Rigidbody::_angularDrag);
+    field("constraints", &Rigidbody::_constraints);
 }
 
 }  // namespace lt

@@ -9,6 +9,8 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/data/field_codec.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
@@ -37,7 +39,16 @@ enum RigidbodyConstraints : uint8_t {
     kFreezeAll = kFreezePosition | kFreezeRotation,
 };
 
+/// In files a list of names: [ "FreezeRotation", "FreezePositionY" ] (the enumerators without
+/// their k); an empty list frees every axis.
+template <>
+struct FieldCodec<RigidbodyConstraints> : PlainCodec {
+    static void Read(const DataNode& node, RigidbodyConstraints& value, ReadContext& context);
+};
+
 class Rigidbody : public Component {
+    LT_REFLECT(Rigidbody);
+
 public:
     ~Rigidbody() override;
 
@@ -92,7 +103,7 @@ private:
     bool _detectCollisions = true;
     float _drag = 0.0f;
     float _angularDrag = 0.05f;
-    uint8_t _constraints = kFreezeNone;
+    RigidbodyConstraints _constraints = kFreezeNone;
 
     // Motion asked for between steps, applied by the world before the next one.
     Vector3 _velocity{0, 0, 0};

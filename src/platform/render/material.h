@@ -8,6 +8,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/handles.h"
+#include "platform/render/named_values.h"
 
 namespace lt::gpu {
 
@@ -23,21 +24,18 @@ public:
     void SetColor(std::string_view name, Color value) { Set(name, value); }
     void SetMatrix(std::string_view name, const Matrix4x4& value) { Set(name, value); }
     void SetTexture(std::string_view name, TextureHandle value) { Set(name, value); }
-    void Set(std::string_view name, PropertyValue value);
+    void Set(std::string_view name, PropertyValue value) { _values.Set(name, std::move(value)); }
 
     /// The value, or null when it was never set.
-    const PropertyValue* Find(std::string_view name) const;
-    void Remove(std::string_view name);
-    void Clear() { _values.clear(); }
+    const PropertyValue* Find(std::string_view name) const { return _values.Find(name); }
+    void Remove(std::string_view name) { _values.Remove(name); }
+    void Clear() { _values.Clear(); }
 
-    struct Entry {
-        std::string name;
-        PropertyValue value;
-    };
-    const std::vector<Entry>& Entries() const { return _values; }
+    using Entry = NamedValues<PropertyValue>::Entry;
+    const std::vector<Entry>& Entries() const { return _values.entries(); }
 
 private:
-    std::vector<Entry> _values;  // few per material, so a flat list beats a map
+    NamedValues<PropertyValue> _values;
 };
 
 enum class BlendMode {

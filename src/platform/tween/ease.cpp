@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/data/registry.h"
+
 namespace lt {
 namespace {
 
@@ -138,5 +140,12 @@ const char* EaseName(Ease ease) {
     auto i = static_cast<size_t>(ease);
     return i < std::size(kNames) ? kNames[i] : "?";
 }
+
+// Files name eases as EaseName writes them; Curve is left out, as only code can give its function.
+[[maybe_unused]] static const bool kEaseRegistered = [] {
+    EnumInfo info{"Ease", {}};
+    for (int i = 0; i < static_cast<int>(Ease::Curve); ++i) info.values.emplace_back(EaseName(static_cast<Ease>(i)), i);
+    return AddEnum(typeid(Ease), std::move(info));
+}();
 
 }  // namespace lt

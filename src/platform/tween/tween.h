@@ -17,6 +17,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "platform/core/math.h"
@@ -125,6 +126,15 @@ public:
         return ToPropertyColorOf(target, target, property, Color(0, 0, 0, alpha), duration, true);
     }
 
+    /// A colour property of a shared asset that is no scene object (a material): the tween holds
+    /// the asset while it runs.
+    static Tween ToColor(std::shared_ptr<ColorPropertyTarget> target, std::string_view property, Color to, float duration) {
+        return SharedPropertyColorOf(std::move(target), property, to, duration, false);
+    }
+    static Tween Fade(std::shared_ptr<ColorPropertyTarget> target, std::string_view property, float alpha, float duration) {
+        return SharedPropertyColorOf(std::move(target), property, Color(0, 0, 0, alpha), duration, true);
+    }
+
     // ---- UI rects ----
     template <class T>
     requires std::derived_from<T, Object> && std::derived_from<T, RectTarget>
@@ -218,6 +228,8 @@ private:
     static Tween ToColorOf(const Object& owner, ColorTarget& target, Color to, float duration, bool alphaOnly);
     static Tween ToPropertyColorOf(const Object& owner, ColorPropertyTarget& target, std::string_view property,
                                    Color to, float duration, bool alphaOnly);
+    static Tween SharedPropertyColorOf(std::shared_ptr<ColorPropertyTarget> target, std::string_view property, Color to,
+                                       float duration, bool alphaOnly);
     static Tween RectOf(const Object& owner, RectTarget& target, Vector2 to, float duration, bool size);
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 #include "platform/tween/tween_system.h"
 
 namespace lt {
@@ -219,5 +220,7 @@ Sequence& Sequence::InsertCallback(float time, Callback fn) {
     if (time > slot->duration) slot->duration = time;
     return *this;
 }
+
+LT_REGISTER_ENUM(LoopType, {"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}, {"Incremental", LoopType::Incremental});
 
 }  // namespace lt

@@ -373,6 +373,7 @@ void TweenSystem::FlushReleased() {
         cold.curve = nullptr;
         cold.accessor = std::monostate{};
         cold.property.clear();
+        cold.keepAlive.reset();
         cold.path.clear();
         cold.children.clear();
         cold.timed.clear();

@@ -96,6 +96,7 @@ struct TweenCold {
     std::variant<std::monostate, Accessor<float>, Accessor<int>, Accessor<Vector2>, Accessor<Vector3>, Accessor<Color>>
         accessor;
     std::string property;
+    std::shared_ptr<void> keepAlive;  // a shared target (a material) held while the tween lives
     std::vector<Vector3> path;  // punch and shake offsets, the last one zero
     bool pathGrows = false;     // segment lengths 1, 2, 3, ... instead of equal
     bool pathEased = false;     // each segment out-quad instead of linear

@@ -105,12 +105,13 @@ bool ApplyColor(TweenSlot& slot, TweenCold&, float eased, int loop) {
 
 constexpr TweenKind kColor{"Color", ReadColor, nullptr, ApplyColor};
 
-ColorPropertyTarget* PropertyColorOf(const TweenSlot& slot) {
-    return detail::FindObject(slot.targetId) ? static_cast<ColorPropertyTarget*>(slot.target) : nullptr;
+/// Alive while its object is, or for as long as the tween holds it.
+ColorPropertyTarget* PropertyColorOf(const TweenSlot& slot, const TweenCold& cold) {
+    return cold.keepAlive || detail::FindObject(slot.targetId) ? static_cast<ColorPropertyTarget*>(slot.target) : nullptr;
 }
 
 bool ReadPropertyColor(TweenSlot& slot, TweenCold& cold, float* current) {
-    ColorPropertyTarget* target = PropertyColorOf(slot);
+    ColorPropertyTarget* target = PropertyColorOf(slot, cold);
     if (!target) return false;
     Color c = target->GetColor(cold.property);
     slot.axis ? void(current[0] = c.a) : ToFloats(c, current);
@@ -118,7 +119,7 @@ bool ReadPropertyColor(TweenSlot& slot, TweenCold& cold, float* current) {
 }
 
 bool ApplyPropertyColor(TweenSlot& slot, TweenCold& cold, float eased, int loop) {
-    ColorPropertyTarget* target = PropertyColorOf(slot);
+    ColorPropertyTarget* target = PropertyColorOf(slot, cold);
     if (!target) return false;
     float v[4];
     TweenLerp(slot, eased, loop, v);
@@ -154,10 +155,10 @@ constexpr TweenKind kRect{"Rect", ReadRect, nullptr, ApplyRect};
 
 constexpr TweenKind kWait{"Wait", nullptr, nullptr, nullptr};
 
-Tween MakeInterface(const TweenKind& kind, const Object& owner, void* target, const float* end, int components,
+Tween MakeInterface(const TweenKind& kind, ObjectId owner, void* target, const float* end, int components,
                     float duration, bool second) {
     TweenSystem& system = TweenSystem::Current();
-    TweenHandle h = system.Create(&kind, owner.Id(), components, end, duration);
+    TweenHandle h = system.Create(&kind, owner, components, end, duration);
     TweenSlot* slot = system.Find(h);
     slot->target = target;
     slot->axis = second ? 1 : 0;
@@ -190,23 +191,39 @@ Tween Tween::ToColorOf(const Object& owner, ColorTarget& target, Color to, float
     float end[4];
     ToFloats(to, end);
     if (alphaOnly) end[0] = to.a;
-    return MakeInterface(kColor, owner, &target, end, alphaOnly ? 1 : 4, duration, alphaOnly);
+    return MakeInterface(kColor, owner.Id(), &target, end, alphaOnly ? 1 : 4, duration, alphaOnly);
 }
 
-Tween Tween::ToPropertyColorOf(const Object& owner, ColorPropertyTarget& target, std::string_view property, Color to,
-                               float duration, bool alphaOnly) {
+namespace {
+
+Tween MakePropertyColor(ObjectId owner, ColorPropertyTarget* target, std::string_view property, Color to, float duration,
+                        bool alphaOnly) {
     float end[4];
     ToFloats(to, end);
     if (alphaOnly) end[0] = to.a;
-    Tween tween = MakeInterface(kPropertyColor, owner, &target, end, alphaOnly ? 1 : 4, duration, alphaOnly);
+    Tween tween = MakeInterface(kPropertyColor, owner, target, end, alphaOnly ? 1 : 4, duration, alphaOnly);
     TweenSystem::Current().Cold(tween.handle()).property = property;
+    return tween;
+}
+
+}  // namespace
+
+Tween Tween::ToPropertyColorOf(const Object& owner, ColorPropertyTarget& target, std::string_view property, Color to,
+                               float duration, bool alphaOnly) {
+    return MakePropertyColor(owner.Id(), &target, property, to, duration, alphaOnly);
+}
+
+Tween Tween::SharedPropertyColorOf(std::shared_ptr<ColorPropertyTarget> target, std::string_view property, Color to,
+                                   float duration, bool alphaOnly) {
+    Tween tween = MakePropertyColor({}, target.get(), property, to, duration, alphaOnly);
+    TweenSystem::Current().Cold(tween.handle()).keepAlive = std::move(target);
     return tween;
 }
 
 Tween Tween::RectOf(const Object& owner, RectTarget& target, Vector2 to, float duration, bool size) {
     float end[2];
     ToFloats(to, end);
-    return MakeInterface(kRect, owner, &target, end, 2, duration, size);
+    return MakeInterface(kRect, owner.Id(), &target, end, 2, duration, size);
 }
 
 }  // namespace lt

@@ -5,12 +5,16 @@
 // one) to be hit.
 
 #include "platform/core/component.h"
+#include "platform/data/designer_callback.h"
+#include "platform/data/reflect.h"
 #include "platform/ui/pointer_handlers.h"
 #include "platform/ui/ui_event.h"
 
 namespace lt {
 
 class Button : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
+    LT_REFLECT(Button);
+
 public:
     bool interactable() const { return _interactable; }
     void SetInteractable(bool on) { _interactable = on; }
@@ -19,8 +23,10 @@ public:
     /// Held down by a pointer right now.
     bool isPressed() const { return _pressed; }
 
+    /// Listeners added in code; they run after the designer's calls.
     UiEvent& onClick() { return _onClick; }
-    /// What a click does: the listeners, when interactable.
+    /// What a click does, when interactable: the designer's calls (the "onClick" field), then the
+    /// listeners.
     void Click();
 
     void OnPointerDown(PointerEventData& data) override;
@@ -33,6 +39,7 @@ protected:
 private:
     bool _interactable = true;
     bool _pressed = false;
+    DesignerCallback _onClickCalls;
     UiEvent _onClick;
 };
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 
@@ -42,6 +43,20 @@ float Canvas::scaleFactor() const {
     const float byWidth = std::log2(screen.x / _referenceResolution.x);
     const float byHeight = std::log2(screen.y / _referenceResolution.y);
     return std::exp2(LerpUnclamped(byWidth, byHeight, _matchWidthOrHeight));
+}
+
+LT_REGISTER_ENUM(CanvasRenderMode, {"ScreenSpaceOverlay", CanvasRenderMode::ScreenSpaceOverlay},
+                 {"WorldSpace", CanvasRenderMode::WorldSpace});
+LT_REGISTER_ENUM(CanvasScaleMode, {"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
+                 {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize});
+
+LT_REGISTER_COMPONENT(Canvas, Component) {
+    field("renderMode", &Canvas::_renderMode);
+    field("sortingOrder", &Canvas::_sortingOrder);
+    field("scaleMode", &Canvas::_scaleMode);
+    field("scaleFactor", &Canvas::_constantScaleFactor);
+    field("referenceResolution", &Canvas::_referenceResolution);
+    field("matchWidthOrHeight", &Canvas::_matchWidthOrHeight);
 }
 
 }  // namespace lt

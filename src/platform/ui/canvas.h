@@ -13,6 +13,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
@@ -22,6 +23,8 @@ enum class CanvasRenderMode { ScreenSpaceOverlay, WorldSpace };
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 class Canvas : public Component {
+    LT_REFLECT(Canvas);
+
 public:
     CanvasRenderMode renderMode() const { return _renderMode; }
     void SetRenderMode(CanvasRenderMode mode);

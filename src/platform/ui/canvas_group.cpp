@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 #include "platform/ui/rect_transform.h"
 
 namespace lt {
@@ -23,5 +24,14 @@ void CanvasGroup::Awake() {
 void RectMask::Awake() {
     if (UiParts* parts = PartsOf(*this, "RectMask")) parts->mask = this;
 }
+
+LT_REGISTER_COMPONENT(CanvasGroup, Component) {
+    field("alpha", &CanvasGroup::_alpha);
+    field("interactable", &CanvasGroup::_interactable);
+    field("blocksRaycasts", &CanvasGroup::_blocksRaycasts);
+    field("ignoreParentGroups", &CanvasGroup::_ignoreParentGroups);
+}
+
+LT_REGISTER_COMPONENT(RectMask, Component) {}
 
 }  // namespace lt

@@ -5,10 +5,13 @@
 // ignoreParentGroups is set.
 
 #include "platform/core/component.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
 class CanvasGroup : public Component {
+    LT_REFLECT(CanvasGroup);
+
 public:
     float alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha); }

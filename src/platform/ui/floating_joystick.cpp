@@ -1,6 +1,7 @@
 #include "platform/ui/floating_joystick.h"
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 #include "platform/input/input.h"
 #include "platform/ui/rect_transform.h"
 
@@ -58,6 +59,19 @@ void FloatingJoystick::Release() {
     _input = {0, 0};
     if (RectTransform* handle = _handle.Get()) handle->SetAnchoredPosition({0, 0});
     if (RectTransform* background = _background.Get()) background->gameObject().SetActive(false);
+}
+
+LT_REGISTER_ENUM(JoystickAxes, {"Both", JoystickAxes::Both}, {"Horizontal", JoystickAxes::Horizontal},
+                 {"Vertical", JoystickAxes::Vertical});
+
+LT_REGISTER_COMPONENT(FloatingJoystick, Component) {
+    field("background", &FloatingJoystick::_background);
+    field("handle", &FloatingJoystick::_handle);
+    field("handleRange", &FloatingJoystick::_handleRange);
+    field("deadZone", &FloatingJoystick::_deadZone);
+    field("axisOptions", &FloatingJoystick::_axisOptions);
+    method("EnableJoystick", &FloatingJoystick::EnableJoystick);
+    method("DisableJoystick", &FloatingJoystick::DisableJoystick);
 }
 
 }  // namespace lt

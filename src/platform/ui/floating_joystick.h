@@ -17,6 +17,7 @@
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/object.h"
+#include "platform/data/reflect.h"
 #include "platform/ui/pointer_handlers.h"
 
 namespace lt {
@@ -26,6 +27,8 @@ class RectTransform;
 enum class JoystickAxes { Both, Horizontal, Vertical };
 
 class FloatingJoystick : public Component, public PointerDownHandler, public DragHandler, public PointerUpHandler {
+    LT_REFLECT(FloatingJoystick);
+
 public:
     /// -1..1 each; Direction's length is 0..1.
     float Horizontal() const;

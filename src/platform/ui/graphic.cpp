@@ -1,6 +1,7 @@
 #include "platform/ui/graphic.h"
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
@@ -17,5 +18,10 @@ RectTransform& Graphic::rectTransform() const {
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }
 
 bool Graphic::HitTest(Vector2 screenPoint) const { return rectTransform().ContainsScreenPoint(screenPoint); }
+
+LT_REGISTER_COMPONENT(Graphic, Component) {
+    field("color", &Graphic::_color);
+    field("raycastTarget", &Graphic::_raycastTarget);
+}
 
 }  // namespace lt

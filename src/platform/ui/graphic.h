@@ -8,16 +8,22 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/data/reflect.h"
+#include "platform/tween/tween_targets.h"
 
 namespace lt {
 
 class Canvas;
 class RectTransform;
 
-class Graphic : public Component {
+/// A colour tween drives its colour.
+class Graphic : public Component, public ColorTarget {
+    LT_REFLECT(Graphic);
+
 public:
     Color color() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    Color GetColor() const override { return _color; }
+    void SetColor(Color color) override { _color = color; }
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool on) { _raycastTarget = on; }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Image: a sprite (or plain colour) filling its rectangle, tinted by its colour.
+// RawImage: a whole texture (a PNG, or the render texture a camera draws into) or a uv region of it.
 //
 // preserveAspect: the sprite keeps its aspect ratio, centred in the rectangle.
 // fill: Horizontal / Vertical draw only the first fillAmount (0..1) of it, from the left / bottom.
@@ -8,8 +9,10 @@
 
 #include <memory>
 
+#include "platform/data/reflect.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/ui_sprite.h"
+#include "platform/render/scene/sprite.h"
+#include "platform/render/scene/texture.h"
 
 namespace lt {
 
@@ -20,9 +23,12 @@ struct Material;
 enum class ImageFill { None, Horizontal, Vertical };
 
 class Image : public Graphic {
+    LT_REFLECT(Image);
+
 public:
-    const UiSprite& sprite() const { return _sprite; }
-    void SetSprite(UiSprite sprite) { _sprite = std::move(sprite); }
+    /// Null: plain colour.
+    const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
     bool preserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool on) { _preserveAspect = on; }
     ImageFill fill() const { return _fill; }
@@ -33,18 +39,20 @@ public:
     void SetMaterial(std::shared_ptr<gpu::Material> material) { _material = std::move(material); }
 
 private:
-    UiSprite _sprite;
+    std::shared_ptr<Sprite> _sprite;
     bool _preserveAspect = false;
     ImageFill _fill = ImageFill::None;
     float _fillAmount = 1;
     std::shared_ptr<gpu::Material> _material;
 };
 
-/// RawImage: a whole texture (a render texture's colour) or a uv region of it.
 class RawImage : public Graphic {
+    LT_REFLECT(RawImage);
+
 public:
-    gpu::TextureHandle texture() const { return _texture; }
-    void SetTexture(gpu::TextureHandle texture) { _texture = texture; }
+    /// Null: plain colour.
+    const std::shared_ptr<Texture>& texture() const { return _texture; }
+    void SetTexture(std::shared_ptr<Texture> texture) { _texture = std::move(texture); }
     Vector2 uvMin() const { return _uvMin; }
     Vector2 uvMax() const { return _uvMax; }
     void SetUvRect(Vector2 min, Vector2 max) {
@@ -53,7 +61,7 @@ public:
     }
 
 private:
-    gpu::TextureHandle _texture;
+    std::shared_ptr<Texture> _texture;
     Vector2 _uvMin{0, 0}, _uvMax{1, 1};
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 #include "platform/ui/canvas.h"
 
 namespace lt {
@@ -147,6 +148,14 @@ void RectTransform::ForceUpdateRectTransforms() {
     EnsureLayout();
     for (Transform* child : children())
         if (RectTransform* rt = AsRectTransform(child)) rt->ForceUpdateRectTransforms();
+}
+
+LT_REGISTER_TRANSFORM(RectTransform, "rectTransform") {
+    field("anchorMin", &RectTransform::_anchorMin);
+    field("anchorMax", &RectTransform::_anchorMax);
+    field("pivot", &RectTransform::_pivot);
+    field("anchoredPosition", &RectTransform::_anchoredPosition);
+    field("sizeDelta", &RectTransform::_sizeDelta);
 }
 
 }  // namespace lt

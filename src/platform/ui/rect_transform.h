@@ -23,8 +23,10 @@
 #include <vector>
 
 #include "platform/core/object.h"
+#include "platform/core/rect.h"
 #include "platform/core/transform.h"
-#include "platform/ui/rect.h"
+#include "platform/data/reflect.h"
+#include "platform/tween/tween_targets.h"
 
 namespace lt {
 
@@ -42,7 +44,10 @@ struct UiParts {
     Ref<Canvas> canvas;
 };
 
-class RectTransform final : public Transform {
+/// Tweens drive its anchored position and size.
+class RectTransform final : public Transform, public RectTarget {
+    LT_REFLECT(RectTransform);
+
 public:
     Vector2 anchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 v) { Change(_anchorMin, v); }
@@ -52,9 +57,11 @@ public:
     Vector2 pivot() const { return _pivot; }
     void SetPivot(Vector2 v) { Change(_pivot, v); }
     Vector2 anchoredPosition() const;
-    void SetAnchoredPosition(Vector2 v);
+    void SetAnchoredPosition(Vector2 v) override;
     Vector2 sizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(Vector2 v) { Change(_sizeDelta, v); }
+    void SetSizeDelta(Vector2 v) override { Change(_sizeDelta, v); }
+    Vector2 GetAnchoredPosition() const override { return anchoredPosition(); }
+    Vector2 GetSizeDelta() const override { return _sizeDelta; }
     /// Sets sizeDelta so that the rectangle gets this size with the current anchors.
     void SetSize(Vector2 size);
     /// Anchors, pivot, position and size in one call, as scene files give them.

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/data/reflect.h"
 #include "platform/ui/rect_transform.h"
 
 namespace lt {
@@ -121,6 +122,15 @@ void ScrollRect::LateUpdate() {
         MoveContentTo(next);
     }
     _previousPosition = content->anchoredPosition();
+}
+
+LT_REGISTER_COMPONENT(ScrollRect, Component) {
+    field("content", &ScrollRect::_content);
+    field("viewport", &ScrollRect::_viewport);
+    field("horizontal", &ScrollRect::_horizontal);
+    field("vertical", &ScrollRect::_vertical);
+    field("inertia", &ScrollRect::_inertia);
+    field("decelerationRate", &ScrollRect::_decelerationRate);
 }
 
 }  // namespace lt

@@ -10,14 +10,17 @@
 
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/core/rect.h"
+#include "platform/data/reflect.h"
 #include "platform/ui/pointer_handlers.h"
-#include "platform/ui/rect.h"
 
 namespace lt {
 
 class RectTransform;
 
 class ScrollRect : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
+    LT_REFLECT(ScrollRect);
+
 public:
     Ref<RectTransform> content() const { return _content; }
     void SetContent(Ref<RectTransform> content) { _content = content; }

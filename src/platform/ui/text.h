@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/data/reflect.h"
 #include "platform/ui/graphic.h"
 
 namespace lt {
@@ -11,6 +12,8 @@ namespace lt {
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class Text : public Graphic {
+    LT_REFLECT(Text);
+
 public:
     const std::string& text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }

@@ -26,7 +26,9 @@ Color Faded(Color color, const UiNodeState& state) { return color.WithAlpha(colo
 
 }  // namespace
 
-std::span<const UiBatch> UiBatcher::Build(gpu::TextureHandle fontTexture, CanvasRenderMode mode) {
+std::span<const UiBatch> UiBatcher::Build(const std::shared_ptr<GpuContext>& gpu, gpu::TextureHandle fontTexture,
+                                          CanvasRenderMode mode) {
+    _gpu = gpu;
     for (size_t i = 0; i < _used; ++i) _batches[i].mesh = {};
     _used = 0;
     _flatten = mode == CanvasRenderMode::ScreenSpaceOverlay;
@@ -39,7 +41,12 @@ std::span<const UiBatch> UiBatcher::Build(gpu::TextureHandle fontTexture, Canvas
             else if (auto* text = dynamic_cast<Text*>(&graphic)) AddText(*text, state, fontTexture);
         });
     }
+    _gpu.reset();
     return {_batches.data(), _used};
+}
+
+gpu::TextureHandle UiBatcher::Upload(const Texture* texture) const {
+    return texture && _gpu ? texture->Upload(_gpu) : gpu::TextureHandle{};
 }
 
 UiBatch& UiBatcher::BatchFor(gpu::TextureHandle texture, const std::shared_ptr<gpu::Material>& material) {
@@ -98,11 +105,13 @@ void PlaceRect(const RectTransform& rt, const Rect& r, Vector3 (&corners)[4]) {
 void UiBatcher::AddImage(const Image& image, const UiNodeState& state) {
     const RectTransform& rt = image.rectTransform();
     Rect r = rt.rect();
-    const UiSprite& sprite = image.sprite();
-    Vector2 uvMin = sprite.uvMin, uvMax = sprite.uvMax;
-    if (image.preserveAspect() && sprite.pixelSize.x > 0 && sprite.pixelSize.y > 0 && r.width > 0 && r.height > 0) {
-        const float scale = std::min(r.width / sprite.pixelSize.x, r.height / sprite.pixelSize.y);
-        const Vector2 size = sprite.pixelSize * scale;
+    const Sprite* sprite = image.sprite().get();
+    const Rect uv = sprite ? sprite->uvRect() : Rect{0, 0, 1, 1};
+    Vector2 uvMin = uv.min(), uvMax = uv.max();
+    if (image.preserveAspect() && sprite && r.width > 0 && r.height > 0) {
+        const Vector2 pixels = sprite->rect().size();
+        const float scale = std::min(r.width / pixels.x, r.height / pixels.y);
+        const Vector2 size = pixels * scale;
         r = {r.center().x - size.x * 0.5f, r.center().y - size.y * 0.5f, size.x, size.y};
     }
     const float fill = image.fill() == ImageFill::None ? 1.0f : image.fillAmount();
@@ -119,7 +128,7 @@ void UiBatcher::AddImage(const Image& image, const UiNodeState& state) {
     q.uvMin = uvMin;
     q.uvMax = uvMax;
     q.color = Faded(image.color(), state);
-    AddQuad(q, state, sprite.texture, image.material());
+    AddQuad(q, state, Upload(sprite ? sprite->texture().get() : nullptr), image.material());
 }
 
 void UiBatcher::AddRawImage(const RawImage& image, const UiNodeState& state) {
@@ -128,7 +137,7 @@ void UiBatcher::AddRawImage(const RawImage& image, const UiNodeState& state) {
     q.uvMin = image.uvMin();
     q.uvMax = image.uvMax();
     q.color = Faded(image.color(), state);
-    AddQuad(q, state, image.texture(), nullptr);
+    AddQuad(q, state, Upload(image.texture().get()), nullptr);
 }
 
 void UiBatcher::AddText(const Text& text, const UiNodeState& state, gpu::TextureHandle fontTexture) {

@@ -12,11 +12,12 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/rect.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/handles.h"
 #include "platform/render/mesh_data.h"
+#include "platform/render/scene/gpu_context.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect.h"
 
 namespace lt {
 
@@ -24,6 +25,7 @@ namespace gpu {
 struct Material;
 }
 class Image;
+class Texture;
 class RawImage;
 class Text;
 struct UiNodeState;
@@ -39,8 +41,10 @@ public:
     /// Text is laid out with this font (scaled from its pixel height to each label's size).
     explicit UiBatcher(std::shared_ptr<const gpu::FontAtlas> font) : _font(std::move(font)) {}
 
-    /// This frame's batches, valid until the next call (their storage is reused).
-    std::span<const UiBatch> Build(gpu::TextureHandle fontTexture, CanvasRenderMode mode = CanvasRenderMode::ScreenSpaceOverlay);
+    /// This frame's batches, valid until the next call (their storage is reused). Sprites and raw
+    /// images upload their textures to `gpu`; without one they draw as plain colour.
+    std::span<const UiBatch> Build(const std::shared_ptr<GpuContext>& gpu, gpu::TextureHandle fontTexture,
+                                   CanvasRenderMode mode = CanvasRenderMode::ScreenSpaceOverlay);
 
 private:
     struct Quad {
@@ -53,11 +57,13 @@ private:
     void AddText(const Text& text, const UiNodeState& state, gpu::TextureHandle fontTexture);
     void AddQuad(Quad quad, const UiNodeState& state, gpu::TextureHandle texture, const std::shared_ptr<gpu::Material>& material);
     UiBatch& BatchFor(gpu::TextureHandle texture, const std::shared_ptr<gpu::Material>& material);
+    gpu::TextureHandle Upload(const Texture* texture) const;
 
     std::shared_ptr<const gpu::FontAtlas> _font;
     std::vector<UiBatch> _batches;
     size_t _used = 0;
     bool _flatten = true;  // screen space: z = 0 and masks clip
+    std::shared_ptr<GpuContext> _gpu;  // during Build
 };
 
 }  // namespace lt

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/scene/render_system.h"
 #include "platform/ui/font_text_measurer.h"
 #include "platform/ui/ui_system.h"
 
@@ -39,15 +40,20 @@ gpu::FrameStats UiRenderer::Render(gpu::RenderTargetHandle target) {
     _device.BeginFrame(target, std::nullopt, true);
     // Pixels with the origin at the bottom left; elements lie at z = 0, inside the depth range.
     _device.SetViewProjection(Matrix4x4(1), glm::orthoLH(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f));
-    DrawBatches(_batcher.Build(_fontTexture, CanvasRenderMode::ScreenSpaceOverlay));
+    DrawBatches(_batcher.Build(SceneContext(), _fontTexture, CanvasRenderMode::ScreenSpaceOverlay));
     return _device.EndFrame();
 }
 
 gpu::FrameStats UiRenderer::RenderWorldCanvases(gpu::RenderTargetHandle target, const Matrix4x4& view, const Matrix4x4& projection) {
     _device.BeginFrame(target, std::nullopt, false);
     _device.SetViewProjection(view, projection);
-    DrawBatches(_batcher.Build(_fontTexture, CanvasRenderMode::WorldSpace));
+    DrawBatches(_batcher.Build(SceneContext(), _fontTexture, CanvasRenderMode::WorldSpace));
     return _device.EndFrame();
+}
+
+std::shared_ptr<GpuContext> UiRenderer::SceneContext() const {
+    const std::shared_ptr<GpuContext>& context = RenderSystem::Current().gpuContext();
+    return context && &context->device == &_device ? context : nullptr;
 }
 
 void UiRenderer::DrawBatches(std::span<const UiBatch> batches) {

@@ -8,6 +8,9 @@
 //   lt::UiSystem::Current().SetTextMeasurer(ui->textMeasurer());   // layout measures as it draws
 //   ...
 //   ui->Render(device.ScreenTarget());
+//
+// Sprites and raw images draw with the textures the render system uploaded, so attach the same
+// device to the RenderSystem.
 
 #include <filesystem>
 #include <memory>
@@ -39,6 +42,9 @@ public:
 private:
     UiRenderer(gpu::RenderDevice& device, std::shared_ptr<const gpu::FontAtlas> font);
     void DrawBatches(std::span<const UiBatch> batches);
+    /// The render system's context when it draws on this device: images share its uploads.
+    /// Otherwise sprites and raw images draw as plain colour.
+    std::shared_ptr<GpuContext> SceneContext() const;
 
     gpu::RenderDevice& _device;
     std::shared_ptr<const gpu::FontAtlas> _font;

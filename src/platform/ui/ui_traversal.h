@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "platform/ui/rect.h"
+#include "platform/core/rect.h"
 
 namespace lt {
 

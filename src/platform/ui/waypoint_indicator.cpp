@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -65,6 +66,13 @@ void WaypointIndicator::Place() {
     }
     marker->SetPosition(Vector3(at, marker->position().z));
     marker->SetLocalRotation(Euler(0, 0, angle));
+}
+
+LT_REGISTER_COMPONENT(WaypointIndicator, Component) {
+    field("target", &WaypointIndicator::_target);
+    field("offset", &WaypointIndicator::_offset);
+    field("marker", &WaypointIndicator::_marker);
+    field("edgeMargin", &WaypointIndicator::_edgeMargin);
 }
 
 }  // namespace lt

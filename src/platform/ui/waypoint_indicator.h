@@ -19,6 +19,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
@@ -27,6 +28,8 @@ class ScreenProjector;
 class Transform;
 
 class WaypointIndicator : public Component {
+    LT_REFLECT(WaypointIndicator);
+
 public:
     Ref<Transform> target() const { return _target; }
     void SetTarget(Ref<Transform> target) { _target = target; }

@@ -1,5 +1,7 @@
 // Timed routines: waits in simulated time, nesting, stopping and errors.
 
+#include <memory>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -94,6 +96,22 @@ TEST_F(RoutineTest, NextFrameUntilAndWhileResumeAtMostOncePerFrame) {
     std::vector<uint64_t> frames;
     for (const auto& m : runner.marks) frames.push_back(m.second);
     EXPECT_THAT(frames, ElementsAre(1, 2, 3, 6, 7));
+}
+
+TEST_F(RoutineTest, PredicatesThatOwnSomethingLiveAsLongAsTheirWait) {
+    auto flag = std::make_shared<bool>(false);
+    Routine (*wait)(Runner&, std::shared_ptr<bool>) = [](Runner& r, std::shared_ptr<bool> f) -> Routine {
+        auto ready = [f] { return *f; };  // named: see routine.h
+        co_await Until(ready);
+        r.Mark("ready");
+    };
+    runner.StartRoutine(wait(runner, flag));
+    runner.StartRoutine(wait(runner, flag));
+    Frames(2);
+    *flag = true;
+    Frames(1);
+    EXPECT_EQ(runner.marks.size(), 2u);
+    EXPECT_EQ(flag.use_count(), 1);  // every copy the routines held is gone, once each
 }
 
 Routine Inner(Runner& r) {

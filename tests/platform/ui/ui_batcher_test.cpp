@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/render_device.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_batcher.h"
@@ -21,13 +22,23 @@ protected:
         EXPECT_TRUE(font) << error;
         batcher = std::make_unique<UiBatcher>(font);
         canvas = &MakeCanvas("Canvas");
+        device = gpu::CreateRenderDevice({.backend = gpu::Backend::Null}, error);
+        gpu = std::make_shared<GpuContext>(GpuContext{*device});
+        for (auto& sprite : sprites) sprite = Sprite::Create(std::make_shared<Texture2D>(64, 32), {0, 0, 64, 32});
     }
-    static UiSprite SpriteOf(uint32_t texture) { return {"s", {texture, 1}, {0, 0}, {1, 1}, {64, 32}}; }
+    ~UiBatcherTest() override { gpu.reset(); }
+
+    /// Sprite n (1 to 5), each on a texture of its own.
+    std::shared_ptr<Sprite> SpriteOf(int n) const { return sprites[n - 1]; }
+    gpu::TextureHandle TextureOf(int n) const { return sprites[n - 1]->texture()->Upload(gpu); }
 
     std::shared_ptr<const gpu::FontAtlas> font;
     std::unique_ptr<UiBatcher> batcher;
     Canvas* canvas = nullptr;
     const gpu::TextureHandle fontTexture{99, 1};
+    std::unique_ptr<gpu::RenderDevice> device;
+    std::shared_ptr<GpuContext> gpu;
+    std::shared_ptr<Sprite> sprites[5];
 };
 
 TEST_F(UiBatcherTest, BatchesFollowDrawOrderAndSplitWhereTheTextureChanges) {
@@ -40,12 +51,12 @@ TEST_F(UiBatcherTest, BatchesFollowDrawOrderAndSplitWhereTheTextureChanges) {
     MakeImage("Top", above.transform(), {0, 0}, {10, 10}).SetSprite(SpriteOf(3));
     MakeImage("Bottom", below.transform(), {0, 0}, {10, 10}).SetSprite(SpriteOf(4));
 
-    const auto batches = batcher->Build(fontTexture);
+    const auto batches = batcher->Build(gpu, fontTexture);
     ASSERT_EQ(batches.size(), 5u);
-    const uint32_t textures[] = {4, 1, 2, 1, 3};
+    const int textures[] = {4, 1, 2, 1, 3};
     const size_t quads[] = {1, 2, 1, 1, 1};
     for (size_t i = 0; i < batches.size(); ++i) {
-        EXPECT_EQ(batches[i].texture.index, textures[i]) << i;
+        EXPECT_EQ(batches[i].texture, TextureOf(textures[i])) << i;
         EXPECT_EQ(batches[i].mesh.positions.size(), quads[i] * 4) << i;
         EXPECT_EQ(batches[i].mesh.Validate(), "") << i;
     }
@@ -86,7 +97,7 @@ TEST_F(UiBatcherTest, QuadsCarryFillAlphaAndMaskClipping) {
         image.SetFill(c.fill);
         image.SetFillAmount(c.fillAmount);
 
-        const auto batches = batcher->Build(fontTexture);
+        const auto batches = batcher->Build(gpu, fontTexture);
         if (c.expectedRect.width == 0) {
             EXPECT_TRUE(batches.empty());
         } else {
@@ -115,7 +126,7 @@ TEST_F(UiBatcherTest, TextIsPlacedByItsAlignmentInsideItsRectangle) {
         text.SetText("Hi");
         text.SetFontSize(64);  // twice the atlas size
         text.SetAlignment(c.alignment);
-        const auto batches = batcher->Build(fontTexture);
+        const auto batches = batcher->Build(gpu, fontTexture);
         ASSERT_EQ(batches.size(), 1u);
         EXPECT_EQ(batches[0].texture, fontTexture);
         Vector2 lo(1e9f), hi(-1e9f);

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 #include "platform/render/scene/render_system.h"
 
 namespace lt {
@@ -69,6 +70,22 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
     const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
     const Vector3 direction = orthographic ? transform().forward() : Normalize(origin - transform().position());
     return {origin, direction};
+}
+
+LT_REGISTER_ENUM(CameraClearFlags, {"SolidColor", CameraClearFlags::SolidColor}, {"Depth", CameraClearFlags::Depth},
+                 {"Nothing", CameraClearFlags::Nothing});
+
+LT_REGISTER_COMPONENT(Camera, Component) {
+    field("orthographic", &Camera::orthographic);
+    field("fieldOfView", &Camera::fieldOfView);
+    field("orthographicSize", &Camera::orthographicSize);
+    field("nearClipPlane", &Camera::nearClipPlane);
+    field("farClipPlane", &Camera::farClipPlane);
+    field("clearFlags", &Camera::clearFlags);
+    field("backgroundColor", &Camera::backgroundColor);
+    field("depth", &Camera::depth);
+    field("cullingMask", &Camera::cullingMask);
+    field("targetTexture", &Camera::targetTexture);
 }
 
 }  // namespace lt

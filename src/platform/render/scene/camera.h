@@ -10,6 +10,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/data/reflect.h"
 #include "platform/render/scene/texture.h"
 
 namespace lt {
@@ -27,6 +28,8 @@ enum class CameraClearFlags {
 };
 
 class Camera : public Component {
+    LT_REFLECT(Camera);
+
 public:
     /// The first enabled camera (in the order they were enabled) tagged "MainCamera"; null if none.
     static Camera* main();

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
@@ -39,6 +40,13 @@ void LineRenderer::Render(const DrawContext& context) {
     std::vector<float> along(world.size());
     for (size_t i = 0; i < world.size(); ++i) along[i] = float(i) / float(world.size() - 1);
     DrawWorldGeometry(context, _strip, BuildStrip(world, along, style, context), bounds().center);
+}
+
+LT_REGISTER_COMPONENT(LineRenderer, Component) {
+    field<Renderer::MaterialList>("materials", &LineRenderer::_materials);
+    field("positions", &LineRenderer::positions);
+    field("useWorldSpace", &LineRenderer::useWorldSpace);
+    field("style", &LineRenderer::style);
 }
 
 }  // namespace lt

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/data/reflect.h"
 #include "platform/render/scene/mesh.h"
 #include "platform/render/scene/renderer.h"
 #include "platform/render/scene/strip_mesh.h"
@@ -11,6 +12,8 @@
 namespace lt {
 
 class LineRenderer : public Renderer {
+    LT_REFLECT(LineRenderer);
+
 public:
     LineRenderer();
 

@@ -1,6 +1,7 @@
 #include "platform/render/scene/material.h"
 
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
@@ -17,6 +18,17 @@ gpu::Material Material::Resolve(const std::shared_ptr<GpuContext>& context) cons
     resolved.doubleSided = doubleSided;
     ResolveInto(context, resolved.properties);
     return resolved;
+}
+
+using BlendMode = gpu::BlendMode;
+LT_REGISTER_ENUM(BlendMode, {"Opaque", gpu::BlendMode::Opaque}, {"Alpha", gpu::BlendMode::Alpha});
+
+LT_REGISTER_RECORD(Material) {
+    field("name", &Material::name);
+    field("shader", &Material::shader);
+    field("blend", &Material::blend);
+    field("doubleSided", &Material::doubleSided);
+    field<ShaderValues>("values", &Material::_values);
 }
 
 }  // namespace lt

@@ -6,12 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/reflect.h"
 #include "platform/render/material.h"
 #include "platform/render/scene/shader_properties.h"
 
 namespace lt {
 
-class Material : public ShaderProperties {
+class Material final : public ShaderProperties {
+    LT_REFLECT(Material);
+
 public:
     explicit Material(std::string shader = "lit", std::string name = "Material");
 
@@ -34,6 +37,16 @@ public:
 
 private:
     mutable bool _reportedMissingShader = false;
+};
+
+/// In files a material file, { "asset": "materials/ghost.json" }, or null. The file:
+///   { "type": "Material", "shader": "lit", "blend": "Alpha", "doubleSided": false,
+///     "values": { "_BaseColor": [1, 1, 1, 0.5], "_BaseMap": { "texture": "textures/wood.png" } } }
+/// Every field naming the file shares the one material, and a change to it (a colour tween)
+/// shows on every renderer that draws with it, as shared materials do.
+template <>
+struct FieldCodec<std::shared_ptr<Material>> : PlainCodec {
+    static void Read(const DataNode& node, std::shared_ptr<Material>& value, ReadContext& context);
 };
 
 }  // namespace lt

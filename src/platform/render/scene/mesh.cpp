@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 namespace {
@@ -85,5 +86,10 @@ gpu::MeshHandle Mesh::Upload(const std::shared_ptr<GpuContext>& context) const {
     _uploadedVersion = _version;
     return handle;
 }
+
+using MeshPrimitive = gpu::Primitive;
+LT_REGISTER_ENUM(MeshPrimitive, {"Cube", gpu::Primitive::Cube}, {"Sphere", gpu::Primitive::Sphere},
+                 {"Capsule", gpu::Primitive::Capsule}, {"Cylinder", gpu::Primitive::Cylinder},
+                 {"Plane", gpu::Primitive::Plane}, {"Quad", gpu::Primitive::Quad});
 
 }  // namespace lt

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/data/field_codec.h"
 #include "platform/render/mesh_data.h"
 #include "platform/render/scene/gpu_context.h"
 
@@ -60,6 +61,13 @@ private:
     uint64_t _version = 1;
     mutable uint64_t _uploadedVersion = 0;
     mutable GpuResource<gpu::MeshHandle> _gpu;
+};
+
+/// In files a built-in primitive by name ("Cube", "Sphere", "Capsule", "Cylinder", "Plane",
+/// "Quad"), or null for none.
+template <>
+struct FieldCodec<std::shared_ptr<Mesh>> : PlainCodec {
+    static void Read(const DataNode& node, std::shared_ptr<Mesh>& value, ReadContext& context);
 };
 
 }  // namespace lt

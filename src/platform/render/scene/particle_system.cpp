@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 namespace {
@@ -136,6 +137,37 @@ void ParticleSystem::Render(const DrawContext& context) {
         quads.indices.insert(quads.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     DrawWorldGeometry(context, _quads, std::move(quads), transform().position());
+}
+
+LT_REGISTER_ENUM(ParticleShape, {"Cone", ParticleShape::Cone}, {"Sphere", ParticleShape::Sphere});
+LT_REGISTER_ENUM(SimulationSpace, {"Local", SimulationSpace::Local}, {"World", SimulationSpace::World});
+
+LT_REGISTER_RECORD(ParticleBurst) {
+    field("time", &ParticleBurst::time);
+    field("count", &ParticleBurst::count);
+}
+
+LT_REGISTER_COMPONENT(ParticleSystem, Component) {
+    field<Renderer::MaterialList>("materials", &ParticleSystem::_materials);
+    field("duration", &ParticleSystem::duration);
+    field("looping", &ParticleSystem::looping);
+    field("playOnAwake", &ParticleSystem::playOnAwake);
+    field("startLifetime", &ParticleSystem::startLifetime);
+    field("startSpeed", &ParticleSystem::startSpeed);
+    field("startSize", &ParticleSystem::startSize);
+    field("startColor", &ParticleSystem::startColor);
+    field("gravityModifier", &ParticleSystem::gravityModifier);
+    field("maxParticles", &ParticleSystem::maxParticles);
+    field("simulationSpace", &ParticleSystem::simulationSpace);
+    field("rateOverTime", &ParticleSystem::rateOverTime);
+    field("bursts", &ParticleSystem::bursts);
+    field("shape", &ParticleSystem::shape);
+    field("shapeAngle", &ParticleSystem::shapeAngle);
+    field("shapeRadius", &ParticleSystem::shapeRadius);
+    field("sizeOverLifetimeStart", &ParticleSystem::sizeOverLifetimeStart);
+    field("sizeOverLifetimeEnd", &ParticleSystem::sizeOverLifetimeEnd);
+    field("colorOverLifetimeStart", &ParticleSystem::colorOverLifetimeStart);
+    field("colorOverLifetimeEnd", &ParticleSystem::colorOverLifetimeEnd);
 }
 
 }  // namespace lt

@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/data/reflect.h"
 #include "platform/render/scene/mesh.h"
 #include "platform/render/scene/renderer.h"
 
@@ -40,6 +41,8 @@ struct Particle {
 };
 
 class ParticleSystem : public Renderer {
+    LT_REFLECT(ParticleSystem);
+
 public:
     ParticleSystem();
 

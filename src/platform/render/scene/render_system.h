@@ -37,6 +37,9 @@ public:
     void Attach(gpu::RenderDevice* device);
     void Detach() { Attach(nullptr); }
     gpu::RenderDevice* device() const { return _context ? &_context->device : nullptr; }
+    /// The attached device as assets upload to it (null when detached); what draws outside the
+    /// render system (the UI) uploads textures through this too, so each is uploaded once.
+    const std::shared_ptr<GpuContext>& gpuContext() const { return _context; }
 
     /// The device's screen, or the simulated one (828 x 1792 unless set) without a device.
     Vector2Int screenSize() const;

@@ -1,5 +1,7 @@
 #include "platform/render/scene/renderer.h"
 
+#include <algorithm>
+
 #include "platform/render/scene/render_system.h"
 
 namespace lt {
@@ -19,15 +21,15 @@ void Renderer::OnDisable() { RenderSystem::Current().RemoveRenderer(*this); }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     _materials = std::move(materials);
-    _ownCopy.assign(_materials.size(), false);
+    _ownCopies.clear();
 }
 
 Material& Renderer::OwnCopy(size_t index) {
-    if (!_ownCopy[index]) {
+    if (std::find(_ownCopies.begin(), _ownCopies.end(), _materials[index].get()) == _ownCopies.end()) {
         auto copy = _materials[index] ? std::make_shared<Material>(*_materials[index]) : std::make_shared<Material>();
         copy->name += " (Instance)";
         _materials[index] = std::move(copy);
-        _ownCopy[index] = true;
+        _ownCopies.push_back(_materials[index].get());
     }
     return *_materials[index];
 }

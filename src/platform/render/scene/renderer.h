@@ -27,6 +27,8 @@ struct DrawContext {
 
 class Renderer : public Component {
 public:
+    using MaterialList = std::vector<std::shared_ptr<Material>>;
+
     // ---- Materials ----
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return _materials; }
     /// Replaces every material, dropping this renderer's copies.
@@ -65,11 +67,15 @@ protected:
     /// placed at `anchor` so that alpha sorting sees it there rather than at the world origin.
     void DrawWorldGeometry(const DrawContext& context, Mesh& scratch, gpu::MeshData geometry, Vector3 anchor) const;
 
+    /// Designer field of every renderer; protected so that each renderer's registration lists it.
+    MaterialList _materials;
+
 private:
     Material& OwnCopy(size_t index);
 
-    std::vector<std::shared_ptr<Material>> _materials;
-    std::vector<bool> _ownCopy;  // per material: whether it is this renderer's copy
+    // The copies this renderer made, by identity: a copy of the renderer (Instantiate) shares
+    // the materials but makes its own copies again.
+    std::vector<const Material*> _ownCopies;
     MaterialPropertyBlock _block;
 };
 

@@ -2,24 +2,8 @@
 
 namespace lt {
 
-void ShaderProperties::Set(std::string_view name, ShaderValue value) {
-    for (Entry& entry : _values) {
-        if (entry.name == name) {
-            entry.value = std::move(value);
-            return;
-        }
-    }
-    _values.push_back({std::string(name), std::move(value)});
-}
-
-const ShaderValue* ShaderProperties::Find(std::string_view name) const {
-    for (const Entry& entry : _values)
-        if (entry.name == name) return &entry.value;
-    return nullptr;
-}
-
 void ShaderProperties::ResolveInto(const std::shared_ptr<GpuContext>& context, gpu::MaterialProperties& out) const {
-    for (const Entry& entry : _values) {
+    for (const auto& entry : _values.entries()) {
         std::visit(
             [&](const auto& value) {
                 using T = std::decay_t<decltype(value)>;

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
@@ -40,6 +41,15 @@ void SkinnedMeshRenderer::Render(const DrawContext& context) {
         _morphStale = false;
     }
     DrawMesh(context, _morphed, transform().localToWorldMatrix());
+}
+
+void SkinnedMeshRenderer::Awake() {
+    if (!_sharedMesh || static_cast<int>(_weights.size()) != _sharedMesh->blendShapeCount()) SetSharedMesh(_sharedMesh);
+}
+
+LT_REGISTER_COMPONENT(SkinnedMeshRenderer, Component) {
+    field<Renderer::MaterialList>("materials", &SkinnedMeshRenderer::_materials);
+    field("sharedMesh", &SkinnedMeshRenderer::_sharedMesh);
 }
 
 }  // namespace lt

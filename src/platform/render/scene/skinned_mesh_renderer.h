@@ -6,12 +6,15 @@
 #include <memory>
 #include <vector>
 
+#include "platform/data/reflect.h"
 #include "platform/render/scene/mesh.h"
 #include "platform/render/scene/renderer.h"
 
 namespace lt {
 
 class SkinnedMeshRenderer : public Renderer {
+    LT_REFLECT(SkinnedMeshRenderer);
+
 public:
     std::shared_ptr<Mesh> sharedMesh() const { return _sharedMesh; }
     /// Resets every weight to 0.
@@ -24,6 +27,10 @@ public:
 
     Bounds bounds() const override;
     void Render(const DrawContext& context) override;
+
+protected:
+    /// Sizes the weights for the mesh a scene file or Instantiate gave.
+    void Awake() override;
 
 private:
     std::shared_ptr<Mesh> _sharedMesh;

@@ -1,6 +1,7 @@
 #include "platform/render/scene/sprite_renderer.h"
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
@@ -27,6 +28,12 @@ void SpriteRenderer::Render(const DrawContext& context) {
     own.SetTexture("_BaseMap", sprite->texture());
     own.SetColor("_BaseColor", color);
     DrawMesh(context, sprite->mesh(), transform().localToWorldMatrix(), &own);
+}
+
+LT_REGISTER_COMPONENT(SpriteRenderer, Component) {
+    field<Renderer::MaterialList>("materials", &SpriteRenderer::_materials);
+    field("sprite", &SpriteRenderer::sprite);
+    field("color", &SpriteRenderer::color);
 }
 
 }  // namespace lt

@@ -1,5 +1,7 @@
 #include "platform/render/scene/strip_mesh.h"
 
+#include "platform/data/reflect.h"
+
 namespace lt {
 
 gpu::MeshData BuildStrip(std::span<const Vector3> points, std::span<const float> along, const StripStyle& style,
@@ -34,6 +36,13 @@ std::shared_ptr<Material> DefaultStripMaterial() {
         return material;
     }();
     return shared;
+}
+
+LT_REGISTER_RECORD(StripStyle) {
+    field("startWidth", &StripStyle::startWidth);
+    field("endWidth", &StripStyle::endWidth);
+    field("startColor", &StripStyle::startColor);
+    field("endColor", &StripStyle::endColor);
 }
 
 }  // namespace lt

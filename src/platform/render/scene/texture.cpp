@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 namespace {
@@ -89,6 +90,11 @@ gpu::Image RenderTexture::ReadPixels() const {
     auto context = _context.lock();
     gpu::RenderTargetHandle target = _gpu.On(context);
     return target ? context->device.ReadPixels(target) : gpu::Image{};
+}
+
+LT_REGISTER_RECORD(RenderTextureAsset) {
+    field("width", &RenderTextureAsset::width);
+    field("height", &RenderTextureAsset::height);
 }
 
 }  // namespace lt

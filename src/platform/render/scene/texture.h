@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/field_codec.h"
 #include "platform/render/image.h"
 #include "platform/render/scene/gpu_context.h"
 
@@ -74,6 +75,32 @@ private:
     mutable std::weak_ptr<GpuContext> _context;  // where the target lives, for ReadPixels
     mutable bool _refused = false;               // the device refused the size: ask once
     mutable GpuResource<gpu::RenderTargetHandle> _gpu;
+};
+
+/// In files a PNG file, { "asset": "textures/wood.png" }, or null. Every field naming the file
+/// shares one texture.
+template <>
+struct FieldCodec<std::shared_ptr<Texture2D>> : PlainCodec {
+    static void Read(const DataNode& node, std::shared_ptr<Texture2D>& value, ReadContext& context);
+};
+
+/// In files a PNG file ({ "asset": "textures/wood.png" }, a Texture2D) or a RenderTextureAsset
+/// file ({ "asset": "textures/board.json" }, a RenderTexture), or null; shared as those are.
+template <>
+struct FieldCodec<std::shared_ptr<Texture>> : PlainCodec {
+    static void Read(const DataNode& node, std::shared_ptr<Texture>& value, ReadContext& context);
+};
+
+/// The file a render texture is read from: { "type": "RenderTextureAsset", "width": 828, "height": 1792 }.
+struct RenderTextureAsset {
+    int width = 256, height = 256;
+};
+
+/// In files a RenderTextureAsset file, { "asset": "textures/board.json" }, or null. Every field
+/// naming the file shares one render texture, so a camera draws into what an image shows.
+template <>
+struct FieldCodec<std::shared_ptr<RenderTexture>> : PlainCodec {
+    static void Read(const DataNode& node, std::shared_ptr<RenderTexture>& value, ReadContext& context);
 };
 
 }  // namespace lt

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/data/reflect.h"
 
 namespace lt {
 
@@ -43,6 +44,14 @@ void TrailRenderer::Render(const DrawContext& context) {
     }
     if (points.size() < 2) return;
     DrawWorldGeometry(context, _strip, BuildStrip(points, along, style, context), bounds().center);
+}
+
+LT_REGISTER_COMPONENT(TrailRenderer, Component) {
+    field<Renderer::MaterialList>("materials", &TrailRenderer::_materials);
+    field("time", &TrailRenderer::time);
+    field("minVertexDistance", &TrailRenderer::minVertexDistance);
+    field("emitting", &TrailRenderer::emitting);
+    field("style", &TrailRenderer::style);
 }
 
 }  // namespace lt

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/data/reflect.h"
 #include "platform/render/scene/mesh.h"
 #include "platform/render/scene/renderer.h"
 #include "platform/render/scene/strip_mesh.h"
@@ -13,6 +14,8 @@
 namespace lt {
 
 class TrailRenderer : public Renderer {
+    LT_REFLECT(TrailRenderer);
+
 public:
     TrailRenderer();
 

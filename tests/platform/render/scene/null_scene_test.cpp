@@ -25,7 +25,7 @@ void BuildEveryRenderer() {
     cube.AddComponent<MeshRenderer>().material().SetMainTexture(board);
     auto texture = std::make_shared<Texture2D>(4, 4, Color::Red());
     GameObject::Create("Sprite").AddComponent<SpriteRenderer>().sprite =
-        Sprite::Create(texture, {0, 0}, {4, 4});
+        Sprite::Create(texture, {0, 0, 4, 4});
     GameObject::Create("Line").AddComponent<LineRenderer>().positions = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
     GameObject::Create("Trail").AddComponent<TrailRenderer>();
     ParticleSystem& particles = GameObject::Create("Particles").AddComponent<ParticleSystem>();

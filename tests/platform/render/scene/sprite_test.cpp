@@ -53,7 +53,7 @@ TEST_F(SpriteTest, ASpriteRendersItsPngWithItsColourAndPivot) {
 
     // A pivot at the bottom left puts the sprite's corner at the object.
     renderer.color = Color::White();
-    renderer.sprite = Sprite::Create(sprite->texture(), {0, 0}, {4, 2}, {0, 0}, 2);
+    renderer.sprite = Sprite::Create(sprite->texture(), {0, 0, 4, 2}, {0, 0}, 2);
     screen = RenderScreen();
     auto [cx, cy] = at({0.1f, 0.1f, 0});
     auto [dx, dy] = at({-0.1f, -0.1f, 0});
@@ -73,7 +73,7 @@ TEST_F(SpriteTest, ASubRegionShowsOnlyItsPixels) {
     camera.orthographic = true;
     camera.orthographicSize = 2;
     SpriteRenderer& renderer = GameObject::Create("Blue").AddComponent<SpriteRenderer>();
-    renderer.sprite = Sprite::Create(texture, {2, 0}, {1, 2}, {0.5f, 0.5f}, 1);  // a blue column
+    renderer.sprite = Sprite::Create(texture, {2, 0, 1, 2}, {0.5f, 0.5f}, 1);  // a blue column
     const gpu::Image screen = RenderScreen();
     const Vector3 p = camera.WorldToScreenPoint({0, 0, 0});
     EXPECT_TRUE(PixelNear(screen, int(p.x), int(p.y), Color::Blue()));
@@ -86,10 +86,10 @@ TEST(SpriteAssetTest, BadSpritesAreRefusedWithAClearError) {
     EXPECT_FALSE(log.Errors().empty());
     auto texture = std::make_shared<Texture2D>(4, 4);
     texture->name = "tiny";
-    EXPECT_EQ(Sprite::Create(texture, {2, 2}, {4, 4}), nullptr);
+    EXPECT_EQ(Sprite::Create(texture, {2, 2, 4, 4}), nullptr);
     EXPECT_TRUE(log.Contains("render: Sprite.Create: region (2, 2) size (4, 4) at 100 pixels per unit"));
     EXPECT_TRUE(log.Contains("does not fit texture 'tiny' of 4 x 4"));
-    EXPECT_EQ(Sprite::Create(nullptr, {0, 0}, {1, 1}), nullptr);
+    EXPECT_EQ(Sprite::Create(nullptr, {0, 0, 1, 1}), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// An axis-aligned rectangle: x, y is its minimum (bottom-left) corner.
+// Rect: an axis-aligned rectangle; x, y is its minimum (bottom-left) corner. UI layout and
+// sprite regions use it.
 
 #include <algorithm>
 

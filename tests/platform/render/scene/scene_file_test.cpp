@@ -1,0 +1,86 @@
+// Render components and assets read from a scene file: the values and shared assets arrive, and
+// the camera draws the scene into the render texture the file names.
+
+#include "platform/render/scene/render_scene.h"
+#include "../offscreen_fixture.h"
+#include "offscreen_device.h"
+#include "scene_file_fixture.h"
+
+namespace lt::test {
+namespace {
+
+class RenderSceneFile : public OffscreenDevice, public SceneFileTest {};
+
+TEST_F(RenderSceneFile, ComponentsAndSharedAssetsArrive) {
+    Load("render/board.json");
+    const auto& camera = Find<Camera>("BoardCamera");
+    EXPECT_TRUE(camera.orthographic);
+    EXPECT_FLOAT_EQ(camera.depth, 2);
+    EXPECT_EQ(camera.cullingMask, 1);
+    ASSERT_NE(camera.targetTexture, nullptr);
+    EXPECT_EQ(camera.targetTexture->width(), 64);
+    EXPECT_EQ(camera.targetTexture->height(), 32);
+
+    EXPECT_EQ(Find<MeshFilter>("Cube").sharedMesh, Mesh::Primitive(gpu::Primitive::Cube));
+    const auto& cubeMaterials = Find<MeshRenderer>("Cube").sharedMaterials();
+    const auto& twinMaterials = Find<SkinnedMeshRenderer>("Twin").sharedMaterials();
+    ASSERT_EQ(cubeMaterials.size(), 1u);
+    ASSERT_EQ(twinMaterials.size(), 2u);
+    EXPECT_EQ(cubeMaterials[0], twinMaterials[0]);  // one file, one material
+    EXPECT_EQ(Find<SkinnedMeshRenderer>("Twin").sharedMesh(), Mesh::Primitive(gpu::Primitive::Capsule));
+
+    const Material& red = *twinMaterials[1];
+    EXPECT_EQ(red.name, "Red");
+    EXPECT_EQ(red.shader, "unlit");
+    EXPECT_EQ(red.color(), Color(1, 0, 0, 1));
+    EXPECT_FLOAT_EQ(red.GetFloat("_Glow"), 0.5f);
+    EXPECT_EQ(red.GetVector("_Offset"), Vector4(1, 2, 3, 4));
+    // The material's texture and the sprite name the same PNG: one texture.
+    const auto& sprite = Find<SpriteRenderer>("Icon").sprite;
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(red.mainTexture(), sprite->texture());
+    EXPECT_EQ(sprite->rect(), (Rect{0, 0, 4, 4}));
+
+    const auto& sparks = Find<ParticleSystem>("Sparks");
+    EXPECT_EQ(sparks.shape, ParticleShape::Sphere);
+    EXPECT_EQ(sparks.simulationSpace, SimulationSpace::World);
+    ASSERT_EQ(sparks.bursts.size(), 1u);
+    EXPECT_EQ(sparks.bursts[0].count, 5);
+    EXPECT_FALSE(sparks.isPlaying());
+    EXPECT_FLOAT_EQ(Find<LineRenderer>("Line").style.startWidth, 0.2f);
+    EXPECT_EQ(Find<LineRenderer>("Line").positionCount(), 2);
+    EXPECT_FALSE(Find<TrailRenderer>("Trail").emitting);
+}
+
+TEST_F(RenderSceneFile, ACopyOfARendererMakesItsOwnMaterialCopyApart) {
+    Load("render/board.json");
+    auto& original = Find<MeshRenderer>("Cube");
+    const std::shared_ptr<Material> fileMaterial = original.sharedMaterial();
+    original.material().SetColor(Color(0, 0, 1, 1));  // the original's own copy
+
+    // The copy starts with what the original holds (its own copy) and copies it again when asked.
+    auto& copy = *Instantiate(original.gameObject()).GetComponent<MeshRenderer>();
+    EXPECT_EQ(copy.sharedMaterial(), original.sharedMaterial());
+    copy.material().SetColor(Color(0, 1, 0, 1));
+    EXPECT_EQ(original.sharedMaterial()->color(), Color(0, 0, 1, 1));
+    EXPECT_EQ(copy.sharedMaterial()->color(), Color(0, 1, 0, 1));
+    EXPECT_EQ(fileMaterial->color(), Color(1, 0, 0, 1));  // the file's material is left alone
+    EXPECT_EQ(Find<SkinnedMeshRenderer>("Twin").sharedMaterials()[0], fileMaterial);
+}
+
+TEST_F(RenderSceneFile, TheCameraDrawsTheFileSceneIntoItsRenderTexture) {
+    if (!device) GTEST_SKIP() << "offscreen rendering cannot start here: " << error;
+    RenderSystem::Current().Attach(device.get());
+    Load("render/board.json");
+    engine.Step(0.02f);
+    const gpu::Image board = Find<Camera>("BoardCamera").targetTexture->ReadPixels();
+    ASSERT_EQ(board.width, 64);
+    // Two world units across 32 pixels of height: the cube's middle at x = 16, the sprite's at 48.
+    EXPECT_TRUE(gpu::test::PixelNear(board, 16, 16, Color(1, 0, 0, 1)));
+    EXPECT_TRUE(gpu::test::PixelNear(board, 48, 16, Color(0, 1, 0, 1)));
+    EXPECT_TRUE(gpu::test::PixelNear(board, 1, 1, Color(0, 0, 1, 1)));
+    RenderSystem::Current().Detach();
+}
+
+}  // namespace
+}  // namespace lt::test

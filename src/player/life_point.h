@@ -1,0 +1,49 @@
+#pragma once
+// LifePoint: the lives of a segment's player, in the player's hierarchy. Designer callbacks call
+// LoseLifePoint when the player fails a task: while lives remain the designer callback runs
+// (usually Segment::RestartSegment); at zero the revive offer follows. After a restart the
+// controller calls ShowLifePoint: the icon over the character blinks _flashCount times (player
+// paused meanwhile), grows and shrinks away, and keeps its world rotation throughout.
+
+#include "platform/ui/text.h"
+#include "screens/life_report.h"
+#include "segments/condition_output.h"
+
+namespace lifetrail {
+
+class PlayerMovement;
+
+class LifePoint : public ConditionOutput {
+    LT_REFLECT(LifePoint);
+
+public:
+    int LifeCount = 1;  // lives left; carried over by a segment restart
+
+    void LoseLifePoint();
+    void ShowLifePoint();
+    /// The revive advertisement paid out: one life, and on as after an ordinary loss.
+    void TaskOnRewardedSuccess();
+    /// The revive was refused or the advertisement closed without reward: the stage fails.
+    void TaskOnRewardedFail();
+
+protected:
+    void Awake() override;
+
+private:
+    Routine FreezeRotation();
+    Routine Blink();
+
+    int _flashCount = 3;
+    float _flashInterval = 0.2f;
+    Asset<LifeReportSO> _lifeReportSO;
+    Asset<LifeReport> _lifeReport;
+
+    // Found on creation.
+    Ref<PlayerMovement> _playerMovement;
+    Ref<GameObject> _spriteObject;
+    Ref<Text> _lifeCountText;
+    Quaternion _initialRotation{1, 0, 0, 0};
+    RoutineHandle _freezeRotationRoutine;
+};
+
+}  // namespace lifetrail

@@ -1,0 +1,68 @@
+#include "segments/counter_enabler.h"
+
+#include <string>
+
+#include "platform/tween/tween.h"
+
+namespace lifetrail {
+
+Ref<CounterEnabler> CounterEnabler::s_instance;
+const bool CounterEnabler::kInstanceReset = RegisterStaticReset([] { s_instance.Reset(); });
+
+namespace {
+constexpr Color kReachedColor{0, 0.63f, 0.11f, 1};
+}
+
+void CounterEnabler::FadeTo(Graphic& graphic, Color to, float duration) {
+    const Ref<Graphic> target = &graphic;
+    Tween::Value([target] { return target->color(); }, [target](Color c) { target->SetColor(c); }, to, duration)
+        .SetOwner(graphic);
+}
+
+void CounterEnabler::EnableCounter() {
+    Tween::LocalMove(counterObject->transform(), Vector3(0.5f, -1.6f, 0), 0.5f);
+    FadeTo(*counterObject->GetComponent<Image>(), Color::White(), 0.5f);
+    FadeTo(*counterText, Color::Black(), 0.5f);
+    counterValue = 0;
+    RefreshText();
+}
+
+void CounterEnabler::DisableCounter() {
+    Tween::LocalMoveY(counterObject->transform(), -135, 0.5f);
+    FadeTo(*counterObject->GetComponent<Image>(), Color::Clear(), 0.5f);
+    FadeTo(*counterText, Color::Clear(), 0.5f);
+}
+
+void CounterEnabler::SetCounterText(int value) {
+    counterValue += value;
+    RefreshText();
+    Pop();
+}
+
+void CounterEnabler::RefreshText() {
+    counterText->SetText(std::to_string(counterValue) + " / " + std::to_string(maxCounterValue));
+}
+
+void CounterEnabler::Pop() {
+    Transform& text = counterText->transform();
+    const Ref<CounterEnabler> self = this;
+    Tween::Scale(text, Vector3(1.2f), 0.2f).OnComplete([self] {
+        Text& label = *self->counterText;
+        Tween::Scale(label.transform(), vec3::one, 0.2f);
+        if (self->counterValue != self->maxCounterValue) return;
+        self->FadeTo(label, kReachedColor, 0.2f);
+    });
+}
+
+LT_REGISTER_COMPONENT(CounterEnabler, Component) {
+    field("counterObject", &CounterEnabler::counterObject);
+    field("counterText", &CounterEnabler::counterText);
+    field("counterValue", &CounterEnabler::counterValue);
+    field("maxCounterValue", &CounterEnabler::maxCounterValue);
+    method("EnableCounter", &CounterEnabler::EnableCounter);
+    method("DisableCounter", &CounterEnabler::DisableCounter);
+    method("SetCounterText", &CounterEnabler::SetCounterText);
+    method("ResetCounter", &CounterEnabler::ResetCounter);
+}
+
+}  // namespace lifetrail

@@ -1,0 +1,190 @@
+#include "segments/segment.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "platform/tween/tween.h"
+#include "player/life_point.h"
+#include "player/player_movement.h"
+#include "screens/level_end_panel.h"
+#include "screens/tick_icon.h"
+#include "segments/counter_enabler.h"
+#include "segments/event_transfer_object.h"
+#include "segments/path_baker.h"
+#include "segments/resource_manager.h"
+#include "segments/scene_requirement.h"
+#include "segments/section_loader.h"
+#include "segments/segment_controller.h"
+#include "services/config/remote_config_manager.h"
+#include "services/connectivity/internet_connection_checker.h"
+#include "services/outside_services.h"
+#include "shell/game_manager.h"
+#include "shell/preference_manager.h"
+
+namespace lifetrail {
+
+namespace {
+
+std::string ActiveSceneName() { return Engine::Current().activeScene().name(); }
+
+/// A float in its shortest round-trip decimal form ("12.5", "3").
+std::string DecimalText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+RemoteConfigManager& Config() { return Required(RemoteConfigManager::instance(), "RemoteConfigManager"); }
+
+}  // namespace
+
+void Segment::Awake() {
+    _eventTransferObj = GetComponent<EventTransferObject>();
+    _resourceManager = GetComponent<ResourceManager>();
+    _pathBaker = GetComponent<PathBaker>();
+    _pathModifier = GetComponent<NavMeshModifier>();
+}
+
+void Segment::Start() {
+    if (IsCloneSegment) return;
+    if (_InitializeAtStart)
+        SegmentStart(true);
+    else
+        SetChildrenActive(false);  // hidden until its before-start; its elements unsubscribe
+}
+
+void Segment::SetChildrenActive(bool active) {
+    for (Transform* child : transform().children()) child->gameObject().SetActive(active);
+}
+
+void Segment::SegmentBeforeStart(Vector3 portPoint) {
+    SegmentBeforeStart();
+    Required(TickIcon::Instance().Get(), "TickIcon").tickObject->SetActive(true);
+    const Vector3 target = portPoint + (transform().position() - SegmentJoinPoint->position());
+    Tween::Move(transform(), target, 1.0f).OnComplete([this] { BakeMesh(); });
+}
+
+void Segment::SegmentBeforeStart() {
+    // Elements on the children subscribe as they are enabled, so they hear the event below.
+    SetChildrenActive(true);
+    OnBeforeStart.Invoke();
+}
+
+void Segment::SegmentStart(bool bakePath) {
+    if (!IsCloneSegment) {
+        SegmentStartTime = Time::time();
+        const std::string tag = GetSegmentTag();
+        Log("Event Debug Segment Started: " + tag);
+        OutsideServices().progression.AddDesignEvent(tag + "_Started");
+        Config().SendSegmentStartEvent(PreferenceManager::CurrentLevel(), ActiveSceneName(), GetSegmentName());
+        Config().SendEvent(tag + "_Started");
+    }
+    Required(SegmentController::Instance(), "SegmentController").SetCurrentSegment(*this);
+    if (bakePath) {
+        _pathBaker->BakeMesh();
+        _pathModifier->ignoreFromBuild = true;
+    }
+    CounterEnabler& counter = Required(CounterEnabler::Instance().Get(), "CounterEnabler");
+    if (_doHaveCounter) {
+        counter.maxCounterValue = _maxCounter;
+        counter.EnableCounter();
+    } else {
+        counter.DisableCounter();
+    }
+    Required(GameManager::instance(), "GameManager").InternetChecker->CheckConnection();
+    OnStart.Invoke();
+}
+
+void Segment::SegmentBeforeEnd() {
+    OnBeforeEnd.Invoke();
+    _pathModifier->ignoreFromBuild = true;
+}
+
+void Segment::SegmentEnd() {
+    const float duration = GetSegmentDuration(Time::time());
+    const std::string status = IsFailed ? "Failed" : "Completed";
+    const std::string tag = GetSegmentTag();
+    const int order = PreferenceManager::CurrentLevel();
+    const std::string level = ActiveSceneName();
+    const std::string name = GetSegmentName();
+    Log("Event Debug Segment Completed: " + tag);
+    OutsideServices().progression.AddDesignEvent(tag + "_" + status);
+    Config().SendSegmentCompleteEvent(order, level, name);
+    Config().SendEvent(tag + "_" + status);
+    Log("Event Debug Segment Duration: " + tag + ": " + DecimalText(duration) + "sec: " + status);
+    Config().SendSegmentDurationEvent(order, level, name, duration, !IsFailed);
+    Config().SendEventWithFloatParam(tag + "_" + status + "_Duration", "duration", duration);
+    OutsideServices().progression.AddDesignEvent(tag + "_" + status + "_Duration", duration);
+    OnEnd.Invoke();
+    StartRoutine(ExitRoutine());
+}
+
+void Segment::HideSiblingSegment() { StartRoutine(ExitRoutine()); }
+
+Routine Segment::ExitRoutine() {
+    co_await Seconds(0.8f);
+    if (IsFinalSegment) {
+        co_await Seconds(2.0f);
+        co_await Seconds(Required(LevelEndPanel::Instance().Get(), "LevelEndPanel").CircleTransitionTime);
+        gameObject().SetActive(false);
+        co_return;
+    }
+    const Ref<GameObject> self = &gameObject();
+    Tween::Move(transform(), transform().position() - transform().up() * 12.0f, 0.5f).OnComplete([self] {
+        if (self) self->SetActive(false);
+    });
+}
+
+void Segment::RestartSegment(float delay) { StartRoutine(WaitAndRestartSegment(delay)); }
+
+Routine Segment::WaitAndRestartSegment(float delay) {
+    co_await Seconds(delay);
+    LifePoint& lifePoint = Required(_segmentPlayer->GetComponentInChildren<LifePoint>(true), "LifePoint under the segment's player");
+    Required(SegmentController::Instance(), "SegmentController")
+        .RestartSegment(_segmentTemplate, _sectionLoaders, transform().position(), lifePoint.LifeCount);
+}
+
+void Segment::SetSectionLoaders(const std::vector<Ref<SectionLoader>>& sectionLoaders) {
+    std::vector<SectionLoader*> own;
+    GetComponentsInChildren<SectionLoader>(own);
+    _sectionLoaders.assign(own.begin(), own.end());
+    if (sectionLoaders.size() < _sectionLoaders.size())
+        throw std::out_of_range("segments: " + gameObject().Path() + ": the copy has " + std::to_string(_sectionLoaders.size()) +
+                                " gates, the failed segment " + std::to_string(sectionLoaders.size()));
+    for (size_t i = 0; i < _sectionLoaders.size(); ++i) _sectionLoaders[i]->SetNextSegment(sectionLoaders[i]->NextSegment());
+}
+
+void Segment::BakeMesh() { _pathBaker->BakeMesh(); }
+
+std::string Segment::GetSegmentName() const {
+    const std::string& name = gameObject().name();
+    return name.substr(0, name.find('('));
+}
+
+std::string Segment::GetSegmentTag() const {
+    return "Order" + std::to_string(PreferenceManager::CurrentLevel()) + "_" + ActiveSceneName() + "_" + GetSegmentName();
+}
+
+LT_REGISTER_COMPONENT(Segment, Component) {
+    field("_segmentData", &Segment::_segmentData);
+    field("_segmentPlayer", &Segment::_segmentPlayer);
+    field("_InitializeAtStart", &Segment::_InitializeAtStart);
+    field("_segmentTemplate", &Segment::_segmentTemplate);
+    field("_sectionLoaders", &Segment::_sectionLoaders);
+    field("SegmentStartTime", &Segment::SegmentStartTime);
+    field("SegmentJoinPoint", &Segment::SegmentJoinPoint);
+    field("IsCloneSegment", &Segment::IsCloneSegment);
+    field("IsFinalSegment", &Segment::IsFinalSegment);
+    field("IsFailed", &Segment::IsFailed);
+    field("_doHaveCounter", &Segment::_doHaveCounter);
+    field("_maxCounter", &Segment::_maxCounter);
+    method("SegmentBeforeStart", static_cast<void (Segment::*)()>(&Segment::SegmentBeforeStart));
+    method("SegmentStart", &Segment::SegmentStart);
+    method("SegmentBeforeEnd", &Segment::SegmentBeforeEnd);
+    method("SegmentEnd", &Segment::SegmentEnd);
+    method("HideSiblingSegment", &Segment::HideSiblingSegment);
+    method("RestartSegment", &Segment::RestartSegment);
+    method("BakeMesh", &Segment::BakeMesh);
+}
+
+}  // namespace lifetrail

@@ -1,0 +1,47 @@
+#include "services/ads/banner_ad_manager.h"
+
+#include "services/ads/ad_revenue.h"
+#include "services/outside_services.h"
+#include "services/persistent_service.h"
+
+namespace lifetrail {
+namespace {
+using Kept = PersistentService<BannerAdManager>;
+}  // namespace
+
+void BannerAdManager::Awake() {
+    if (!Kept::Keep(*this)) return;
+    bannerAdUnitId = CurrentBuildSettings().bannerAdUnitId;
+}
+
+void BannerAdManager::Start() {
+    if (!Kept::IsKept(*this)) return;
+    BannerAds& banner = OutsideServices().ads.banner;
+    banner.Create(bannerAdUnitId, BannerPosition::BottomCenter);
+    banner.SetExtraParameter(bannerAdUnitId, "adaptive_banner", "false");
+    banner.SetBackgroundColor(bannerAdUnitId, Color(1, 1, 1, 1));
+    banner.OnAdLoadedEvent.Add(this, &BannerAdManager::OnBannerAdLoadedEvent);
+    banner.OnAdLoadFailedEvent.Add(this, &BannerAdManager::OnBannerAdLoadFailedEvent);
+    banner.OnAdClickedEvent.Add(this, &BannerAdManager::OnBannerAdClickedEvent);
+    banner.OnAdRevenuePaidEvent.Add(this, &BannerAdManager::OnBannerAdRevenuePaidEvent);
+    banner.OnAdExpandedEvent.Add(this, &BannerAdManager::OnBannerAdExpandedEvent);
+    banner.OnAdCollapsedEvent.Add(this, &BannerAdManager::OnBannerAdCollapsedEvent);
+    banner.Show(bannerAdUnitId);
+    banner.StartAutoRefresh(bannerAdUnitId);
+}
+
+void BannerAdManager::OnBannerAdLoadedEvent(const std::string&, const AdInfo&) {}
+
+void BannerAdManager::OnBannerAdLoadFailedEvent(const std::string&, const AdErrorInfo&) {}
+
+void BannerAdManager::OnBannerAdClickedEvent(const std::string&, const AdInfo&) {}
+
+void BannerAdManager::OnBannerAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) { ReportAdRevenue(adInfo); }
+
+void BannerAdManager::OnBannerAdExpandedEvent(const std::string&, const AdInfo&) {}
+
+void BannerAdManager::OnBannerAdCollapsedEvent(const std::string&, const AdInfo&) {}
+
+LT_REGISTER_COMPONENT(BannerAdManager, Component) {}
+
+}  // namespace lifetrail

@@ -1,0 +1,35 @@
+#pragma once
+// BannerAdManager: one banner at the bottom centre for the whole game, white background, fixed
+// height ("adaptive_banner" = "false"), refreshing itself. Survives scene loads; a second copy
+// destroys its own object.
+
+#include <string>
+
+#include "platform/sdk/ad_types.h"
+#include "shell/game.h"
+#include "shell/mono_singleton.h"
+
+namespace lifetrail {
+
+class BannerAdManager : public MonoSingleton<BannerAdManager> {
+    LT_REFLECT(BannerAdManager);
+
+public:
+    const std::string& BannerAdUnitId() const { return bannerAdUnitId; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void OnBannerAdLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnBannerAdLoadFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
+    void OnBannerAdClickedEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnBannerAdRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnBannerAdExpandedEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnBannerAdCollapsedEvent(const std::string& adUnitId, const AdInfo& adInfo);
+
+    std::string bannerAdUnitId;  // from the build settings
+};
+
+}  // namespace lifetrail

@@ -1,0 +1,17 @@
+#include "shell/callback_and_wait.h"
+
+namespace lifetrail {
+
+Routine CallbackAndWait::PlaySteps(std::vector<CallbackAndWait> steps) {
+    for (const CallbackAndWait& step : steps) {
+        step._callback.Invoke();  // each call gets a fresh, empty event record
+        co_await Seconds(step._waitTime);
+    }
+}
+
+LT_REGISTER_RECORD(CallbackAndWait) {
+    field("_callback", &CallbackAndWait::_callback);
+    field("_waitTime", &CallbackAndWait::_waitTime);
+}
+
+}  // namespace lifetrail

@@ -1,0 +1,41 @@
+#pragma once
+// EventManager: the game-wide hub through which the scene flow, the screens, the map, the ads and
+// the analytics start-up talk without holding references to one another. Every event is
+// parameterless; handlers run in the order they were added, and raising one nobody listens to
+// does nothing. The hub is emptied whenever a new engine is made.
+
+#include "shell/game.h"
+
+namespace lifetrail {
+
+class EventManager {
+public:
+    EventManager() = delete;
+
+    // ---- The game's flow ----
+    static inline Event<> OnSceneStart;  // a level scene's first frame
+    static inline Event<> OnGameStart;   // the first tap on the pre-game screen
+    static inline Event<> OnWin;         // level left with the final segment reached
+    static inline Event<> OnLose;        // level left before the final segment
+    static inline Event<> OnSceneEnd;    // after the outcome and the level analytics
+    static inline Event<> OnSceneLoad;   // load the level that "CurrentLevel" names
+
+    // ---- Declared hooks: nothing raises them; level and segment analytics go elsewhere ----
+    static inline Event<> OnLevelRestart;
+    static inline Event<> OnLevelStart;
+    static inline Event<> OnLevelComplete;
+    static inline Event<> OnSegmentStarted;
+    static inline Event<> OnSegmentSuccess;
+    static inline Event<> OnSegmentFailed;
+    static inline Event<> OnSegmentDuration;
+
+    // ---- The only raising operations ----
+    static void SceneStartEvent();
+    static void GameStartEvent();
+    static void WinEvent();
+    static void LoseEvent();
+    static void SceneEndEvent();
+    static void SceneLoadEvent();
+};
+
+}  // namespace lifetrail

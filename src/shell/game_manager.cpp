@@ -1,0 +1,43 @@
+#include "shell/game_manager.h"
+
+#include "shell/event_manager.h"
+
+namespace lifetrail {
+namespace {
+Ref<GameManager> s_instance;
+[[maybe_unused]] const bool kInstanceReset = RegisterStaticReset([] { s_instance.Reset(); });
+}  // namespace
+
+GameManager* GameManager::instance() { return s_instance.Get(); }
+
+void GameManager::Awake() {
+    if (!s_instance) s_instance = this;
+    EventSetter(true);
+}
+
+void GameManager::Start() { didWin = false; }
+
+void GameManager::OnDisable() { EventSetter(false); }
+
+void GameManager::WinGameManager() { didWin = true; }
+
+void GameManager::LoseGameManager() { didWin = false; }
+
+void GameManager::EventSetter(bool enable) {
+    if (enable) {
+        EventManager::OnWin.Add(this, &GameManager::WinGameManager);
+        EventManager::OnLose.Add(this, &GameManager::LoseGameManager);
+    } else {
+        EventManager::OnWin.Remove(this, &GameManager::WinGameManager);
+        EventManager::OnLose.Remove(this, &GameManager::LoseGameManager);
+    }
+}
+
+LT_REGISTER_COMPONENT(GameManager, Component) {
+    field("didWin", &GameManager::didWin);
+    field("isRestart", &GameManager::isRestart);
+    field("isFailPass", &GameManager::isFailPass);
+    field("InternetChecker", &GameManager::InternetChecker);
+}
+
+}  // namespace lifetrail

@@ -1,0 +1,130 @@
+// The event hub, the stored level counters and the play-state flags of GameManager.
+
+#include "shell/event_manager.h"
+#include "shell/game_manager.h"
+#include "shell/preference_manager.h"
+#include "shell_fixture.h"
+
+namespace lifetrail::test {
+namespace {
+
+using Raise = void (*)();
+struct HubCase {
+    const char* name;
+    Event<>* event;
+    Raise raise;
+};
+
+const HubCase kRaisedEvents[] = {
+    {"OnSceneStart", &EventManager::OnSceneStart, &EventManager::SceneStartEvent},
+    {"OnGameStart", &EventManager::OnGameStart, &EventManager::GameStartEvent},
+    {"OnWin", &EventManager::OnWin, &EventManager::WinEvent},
+    {"OnLose", &EventManager::OnLose, &EventManager::LoseEvent},
+    {"OnSceneEnd", &EventManager::OnSceneEnd, &EventManager::SceneEndEvent},
+    {"OnSceneLoad", &EventManager::OnSceneLoad, &EventManager::SceneLoadEvent},
+};
+
+class Listener : public Component {
+public:
+    std::vector<std::string> heard;
+    void First() { heard.push_back("first"); }
+    void Second() { heard.push_back("second"); }
+};
+
+class EventHubTest : public ShellTest {};
+
+TEST_F(EventHubTest, EachRaiseCallsOnlyItsOwnEventInSubscriptionOrder) {
+    for (const HubCase& c : kRaisedEvents) {
+        SCOPED_TRACE(c.name);
+        auto& listener = GameObject::Create("Listener").AddComponent<Listener>();
+        c.event->Add(&listener, &Listener::Second);
+        c.event->Add(&listener, &Listener::First);
+        for (const HubCase& other : kRaisedEvents)
+            if (other.event != c.event) other.raise();
+        EXPECT_TRUE(listener.heard.empty());
+        c.raise();
+        EXPECT_EQ(listener.heard, (std::vector<std::string>{"second", "first"}));
+        c.event->Remove(&listener, &Listener::Second);
+        c.event->Remove(&listener, &Listener::Second);  // not subscribed any more: nothing happens
+        c.raise();
+        EXPECT_EQ(listener.heard.back(), "first");
+        EXPECT_EQ(listener.heard.size(), 3u);
+    }
+}
+
+TEST_F(EventHubTest, RaisingWithoutSubscribersDoesNothingAndReportsNothing) {
+    for (const HubCase& c : kRaisedEvents) c.raise();
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(EventHubTest, DeclaredHooksTakeHandlers) {
+    auto& listener = GameObject::Create("Listener").AddComponent<Listener>();
+    for (Event<>* hook : {&EventManager::OnLevelRestart, &EventManager::OnLevelStart, &EventManager::OnLevelComplete,
+                          &EventManager::OnSegmentStarted, &EventManager::OnSegmentSuccess,
+                          &EventManager::OnSegmentFailed, &EventManager::OnSegmentDuration}) {
+        hook->Add(&listener, &Listener::First);
+        EXPECT_EQ(hook->size(), 1u);
+        hook->Remove(&listener, &Listener::First);
+        EXPECT_TRUE(hook->empty());
+    }
+}
+
+void Heard() {}
+
+TEST(EventHubResetTest, ANewEngineStartsWithAnEmptyHub) {
+    {
+        Engine first;
+        EventManager::OnWin.Add(&Heard);
+        EventManager::OnSceneLoad.Add(&Heard);
+    }
+    Engine second;
+    EXPECT_TRUE(EventManager::OnWin.empty());
+    EXPECT_TRUE(EventManager::OnSceneLoad.empty());
+}
+
+TEST_F(EventHubTest, CountersReadOneOnFirstLaunchAndAdvanceWithoutBound) {
+    EXPECT_EQ(PreferenceManager::CurrentLevel(), 1);
+    EXPECT_EQ(PreferenceManager::MaxReachedLevel(), 1);
+    PreferenceManager::SetCurrentLevel(PreferenceManager::CurrentLevel() + 1);
+    PreferenceManager::SetCurrentLevel(PreferenceManager::CurrentLevel() + 1);
+    EXPECT_EQ(PreferenceManager::CurrentLevel(), 3);
+    PreferenceManager::SetCurrentLevel(1000);
+    EXPECT_EQ(PreferenceManager::CurrentLevel(), 1000);
+    EXPECT_EQ(PreferenceManager::MaxReachedLevel(), 1);
+}
+
+TEST_F(EventHubTest, GameManagerFollowsTheOutcomeEvents) {
+    auto& manager = GameObject::Create("GameManager").AddComponent<GameManager>();
+    manager.didWin = true;
+    engine.Step(kFrame);  // first frame
+    EXPECT_FALSE(manager.didWin);
+    EventManager::WinEvent();
+    EXPECT_TRUE(manager.didWin);
+    EventManager::LoseEvent();
+    EXPECT_FALSE(manager.didWin);
+    EventManager::WinEvent();
+    manager.SetEnabled(false);  // unsubscribed: the lose no longer reaches it
+    EventManager::LoseEvent();
+    EXPECT_TRUE(manager.didWin);
+}
+
+TEST_F(EventHubTest, TheFirstGameManagerStaysRegisteredButASecondKeepsItsOwnFlags) {
+    auto& first = GameObject::Create("First").AddComponent<GameManager>();
+    auto& second = GameObject::Create("Second").AddComponent<GameManager>();
+    EXPECT_EQ(GameManager::instance(), &first);
+    engine.Step(kFrame);
+    EventManager::WinEvent();
+    EXPECT_TRUE(first.didWin);
+    EXPECT_TRUE(second.didWin);
+    second.isRestart = true;
+    EXPECT_FALSE(GameManager::instance()->isRestart);
+
+    Destroy(first.gameObject());
+    engine.Step(kFrame);
+    EXPECT_EQ(GameManager::instance(), nullptr);  // registration happens on creation only
+    auto& third = GameObject::Create("Third").AddComponent<GameManager>();
+    EXPECT_EQ(GameManager::instance(), &third);
+}
+
+}  // namespace
+}  // namespace lifetrail::test

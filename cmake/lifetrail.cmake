@@ -2,6 +2,11 @@
 
 add_library(lifetrail_warnings INTERFACE)
 target_compile_options(lifetrail_warnings INTERFACE -Wall -Wextra)
+# g++ 12 at -O3 reports -Wrestrict on std::string concatenation inside libstdc++ (a known false
+# positive of that release); nothing of ours is behind it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(lifetrail_warnings INTERFACE -Wno-restrict)
+endif()
 if(LIFETRAIL_SANITIZE)
   target_compile_options(lifetrail_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(lifetrail_warnings INTERFACE -fsanitize=address,undefined)

@@ -53,7 +53,12 @@ std::string SceneText(int objects) {
         std::string root = ObjectText(r * 10, std::string("R") + std::to_string(r));
         root.insert(1, std::string(" \"id\": \"R") + std::to_string(r) + "\",");
         root.insert(root.size() - 1, ", \"children\": [");
-        for (int c = 1; c < 10; ++c) root.insert(root.size() - 1, std::string(c > 1 ? "," : "") + ObjectText(r * 10 + c, std::string("R") + std::to_string(r)));
+        std::string children;
+        for (int c = 1; c < 10; ++c) {
+            if (c > 1) children += ",";
+            children += ObjectText(r * 10 + c, std::string("R") + std::to_string(r));
+        }
+        root.insert(root.size() - 1, children);
         root.insert(root.size() - 1, "]");
         text += root;
     }

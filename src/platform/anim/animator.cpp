@@ -212,7 +212,12 @@ struct Animator::Runtime {
 namespace {
 
 // How a parameter reads in a log line: its name, or its hash when called by hash.
-std::string Label(int hash, std::string_view name) { return name.empty() ? std::string("#") + std::to_string(hash) : std::string(name); }
+std::string Label(int hash, std::string_view name) {
+    if (!name.empty()) return std::string(name);
+    std::string label = "#";
+    label += std::to_string(hash);
+    return label;
+}
 
 int ClipSlot(std::vector<const AnimationClip*>& clips, const AnimationClip* clip) {
     if (!clip) return -1;

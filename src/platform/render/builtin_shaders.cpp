@@ -59,6 +59,26 @@ void main() {
 }
 )";
 
+// The UI shader with a bright band sweeping across the element: a diagonal stripe of width
+// _ShineWidth (in uv units) centred where u + v / 2 equals _ShinePosition, added in _ShineColor
+// (its alpha is the strength) where the element itself is opaque.
+constexpr const char* kUiShineFragment = R"(#version 330 core
+in vec2 v_UV;
+in vec4 v_Color;
+uniform vec4 _BaseColor = vec4(1.0);
+uniform sampler2D _BaseMap;
+uniform vec4 _ShineColor = vec4(1.0, 1.0, 1.0, 0.6);
+uniform float _ShinePosition = -1.0;
+uniform float _ShineWidth = 0.15;
+out vec4 o_Color;
+void main() {
+    vec4 base = _BaseColor * v_Color * texture(_BaseMap, v_UV);
+    float across = abs(v_UV.x + v_UV.y * 0.5 - _ShinePosition);
+    float band = 1.0 - smoothstep(0.0, max(_ShineWidth, 1e-4), across);
+    o_Color = vec4(min(base.rgb + _ShineColor.rgb * (_ShineColor.a * band), vec3(1.0)), base.a);
+}
+)";
+
 // Distance is measured in units of the image's height, with x scaled by the aspect ratio
 // a = width / height so the circle is round on screen, then divided by the image's diagonal:
 //     d = length(((u - _CenterX) * a, v - _CenterY)) / sqrt(a * a + 1)
@@ -87,6 +107,7 @@ constexpr BuiltinShaderSource kBuiltins[] = {
     {"lit", kVertex, kLitFragment},
     {"unlit", kVertex, kUnlitFragment},
     {"ui", kVertex, kUiFragment},
+    {"ui_shine", kVertex, kUiShineFragment},
     {"circle_wipe", kVertex, kCircleWipeFragment},
 };
 

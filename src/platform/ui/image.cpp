@@ -9,6 +9,7 @@ LT_REGISTER_COMPONENT(Image, Graphic) {
     field("preserveAspect", &Image::_preserveAspect);
     field("fill", &Image::_fill);
     field("fillAmount", &Image::_fillAmount);
+    field("material", &Image::_material);
 }
 
 LT_REGISTER_COMPONENT(RawImage, Graphic) {

@@ -4,21 +4,18 @@
 //
 // preserveAspect: the sprite keeps its aspect ratio, centred in the rectangle.
 // fill: Horizontal / Vertical draw only the first fillAmount (0..1) of it, from the left / bottom.
-// material: drawn with this material instead of the UI default (a shine effect); the renderer
-// sets the sprite and colour on it.
+// material: drawn with this material (a shader by name and its values: the circle wipe, a shine)
+// instead of the UI default; the renderer sets the sprite and colour on it.
 
 #include <memory>
 
 #include "platform/data/reflect.h"
 #include "platform/ui/graphic.h"
+#include "platform/render/scene/material.h"
 #include "platform/render/scene/sprite.h"
 #include "platform/render/scene/texture.h"
 
 namespace lt {
-
-namespace gpu {
-struct Material;
-}
 
 enum class ImageFill { None, Horizontal, Vertical };
 
@@ -35,15 +32,17 @@ public:
     void SetFill(ImageFill fill) { _fill = fill; }
     float fillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
-    const std::shared_ptr<gpu::Material>& material() const { return _material; }
-    void SetMaterial(std::shared_ptr<gpu::Material> material) { _material = std::move(material); }
+    /// Null: the UI default. A material names its shader ("circle_wipe", "ui_shine"...) and values;
+    /// the UI draws it alpha blended whatever its own blend says.
+    const std::shared_ptr<Material>& material() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
 
 private:
     std::shared_ptr<Sprite> _sprite;
     bool _preserveAspect = false;
     ImageFill _fill = ImageFill::None;
     float _fillAmount = 1;
-    std::shared_ptr<gpu::Material> _material;
+    std::shared_ptr<Material> _material;
 };
 
 class RawImage : public Graphic {

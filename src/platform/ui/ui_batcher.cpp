@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/render/material.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
@@ -49,7 +48,7 @@ gpu::TextureHandle UiBatcher::Upload(const Texture* texture) const {
     return texture && _gpu ? texture->Upload(_gpu) : gpu::TextureHandle{};
 }
 
-UiBatch& UiBatcher::BatchFor(gpu::TextureHandle texture, const std::shared_ptr<gpu::Material>& material) {
+UiBatch& UiBatcher::BatchFor(gpu::TextureHandle texture, const std::shared_ptr<const Material>& material) {
     if (_used > 0) {
         UiBatch& last = _batches[_used - 1];
         if (!material && !last.material && last.texture == texture) return last;
@@ -61,7 +60,7 @@ UiBatch& UiBatcher::BatchFor(gpu::TextureHandle texture, const std::shared_ptr<g
     return batch;
 }
 
-void UiBatcher::AddQuad(Quad q, const UiNodeState& state, gpu::TextureHandle texture, const std::shared_ptr<gpu::Material>& material) {
+void UiBatcher::AddQuad(Quad q, const UiNodeState& state, gpu::TextureHandle texture, const std::shared_ptr<const Material>& material) {
     if (state.clipped && _flatten) {
         if (IsAxisAligned(q.corners)) {
             const Rect whole = Rect::MinMax(Vector2(q.corners[0]), Vector2(q.corners[3]));

@@ -21,10 +21,8 @@
 
 namespace lt {
 
-namespace gpu {
-struct Material;
-}
 class Image;
+class Material;
 class Texture;
 class RawImage;
 class Text;
@@ -32,7 +30,7 @@ struct UiNodeState;
 
 struct UiBatch {
     gpu::TextureHandle texture;                // null: plain colour
-    std::shared_ptr<gpu::Material> material;   // null: the default UI material
+    std::shared_ptr<const Material> material;  // null: the default UI material
     gpu::MeshData mesh;
 };
 
@@ -55,8 +53,8 @@ private:
     void AddImage(const Image& image, const UiNodeState& state);
     void AddRawImage(const RawImage& image, const UiNodeState& state);
     void AddText(const Text& text, const UiNodeState& state, gpu::TextureHandle fontTexture);
-    void AddQuad(Quad quad, const UiNodeState& state, gpu::TextureHandle texture, const std::shared_ptr<gpu::Material>& material);
-    UiBatch& BatchFor(gpu::TextureHandle texture, const std::shared_ptr<gpu::Material>& material);
+    void AddQuad(Quad quad, const UiNodeState& state, gpu::TextureHandle texture, const std::shared_ptr<const Material>& material);
+    UiBatch& BatchFor(gpu::TextureHandle texture, const std::shared_ptr<const Material>& material);
     gpu::TextureHandle Upload(const Texture* texture) const;
 
     std::shared_ptr<const gpu::FontAtlas> _font;

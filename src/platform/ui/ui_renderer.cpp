@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/scene/material.h"
 #include "platform/render/scene/render_system.h"
 #include "platform/ui/font_text_measurer.h"
 #include "platform/ui/ui_system.h"
@@ -24,6 +25,7 @@ UiRenderer::UiRenderer(gpu::RenderDevice& device, std::shared_ptr<const gpu::Fon
       _font(font),
       _measurer(std::make_shared<FontTextMeasurer>(font)),
       _fontTexture(device.CreateTexture(font->AtlasImage())),
+      _ownContext(std::make_shared<GpuContext>(GpuContext{device})),
       _material(device.FindShader("ui")),
       _batcher(font) {
     _material.blend = gpu::BlendMode::Alpha;
@@ -40,20 +42,20 @@ gpu::FrameStats UiRenderer::Render(gpu::RenderTargetHandle target) {
     _device.BeginFrame(target, std::nullopt, true);
     // Pixels with the origin at the bottom left; elements lie at z = 0, inside the depth range.
     _device.SetViewProjection(Matrix4x4(1), glm::orthoLH(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f));
-    DrawBatches(_batcher.Build(SceneContext(), _fontTexture, CanvasRenderMode::ScreenSpaceOverlay));
+    DrawBatches(_batcher.Build(Context(), _fontTexture, CanvasRenderMode::ScreenSpaceOverlay));
     return _device.EndFrame();
 }
 
 gpu::FrameStats UiRenderer::RenderWorldCanvases(gpu::RenderTargetHandle target, const Matrix4x4& view, const Matrix4x4& projection) {
     _device.BeginFrame(target, std::nullopt, false);
     _device.SetViewProjection(view, projection);
-    DrawBatches(_batcher.Build(SceneContext(), _fontTexture, CanvasRenderMode::WorldSpace));
+    DrawBatches(_batcher.Build(Context(), _fontTexture, CanvasRenderMode::WorldSpace));
     return _device.EndFrame();
 }
 
-std::shared_ptr<GpuContext> UiRenderer::SceneContext() const {
+std::shared_ptr<GpuContext> UiRenderer::Context() const {
     const std::shared_ptr<GpuContext>& context = RenderSystem::Current().gpuContext();
-    return context && &context->device == &_device ? context : nullptr;
+    return context && &context->device == &_device ? context : _ownContext;
 }
 
 void UiRenderer::DrawBatches(std::span<const UiBatch> batches) {
@@ -62,7 +64,12 @@ void UiRenderer::DrawBatches(std::span<const UiBatch> batches) {
         const UiBatch& batch = batches[i];
         if (i == _meshes.size()) _meshes.push_back(_device.CreateMesh(batch.mesh));
         else _device.UpdateMesh(_meshes[i], batch.mesh);
-        gpu::Material material = batch.material ? *batch.material : _material;
+        gpu::Material material = _material;
+        if (batch.material) {
+            material = batch.material->Resolve(Context());
+            material.blend = gpu::BlendMode::Alpha;
+            material.doubleSided = true;
+        }
         if (batch.texture) material.properties.SetTexture("_BaseMap", batch.texture);
         _device.Draw(_meshes[i], material, Matrix4x4(1));
     }

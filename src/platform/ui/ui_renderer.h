@@ -42,14 +42,15 @@ public:
 private:
     UiRenderer(gpu::RenderDevice& device, std::shared_ptr<const gpu::FontAtlas> font);
     void DrawBatches(std::span<const UiBatch> batches);
-    /// The render system's context when it draws on this device: images share its uploads.
-    /// Otherwise sprites and raw images draw as plain colour.
-    std::shared_ptr<GpuContext> SceneContext() const;
+    /// The render system's context when it draws on this device (images share its uploads),
+    /// else the renderer's own.
+    std::shared_ptr<GpuContext> Context() const;
 
     gpu::RenderDevice& _device;
     std::shared_ptr<const gpu::FontAtlas> _font;
     std::shared_ptr<const TextMeasurer> _measurer;
     gpu::TextureHandle _fontTexture;
+    std::shared_ptr<GpuContext> _ownContext;
     gpu::Material _material;              // the default: "ui" shader, alpha blended
     std::vector<gpu::MeshHandle> _meshes;  // one per batch, reused pass to pass
     UiBatcher _batcher;

@@ -6,7 +6,7 @@
 // resolution matched by width (0), by height (1) or in between, on a log scale as phones expect:
 //   scale = 2 ^ lerp(log2(screenW / refW), log2(screenH / refH), matchWidthOrHeight)
 // World space: the canvas is placed like any object and its rectangle is its sizeDelta in world
-// units; the event system does not ray-cast it (no camera to cast through yet).
+// units; the event system ray-casts it through the main camera.
 //
 // Canvases draw and receive pointer events in ascending sort order (higher on top); equal orders
 // go by the order they were enabled in. Nested canvases are ordinary elements of their parent's.

@@ -5,13 +5,27 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/render/scene/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_traversal.h"
 
 namespace lt {
 namespace {
+
+/// Whether the ray meets the element's rectangle in front of the camera.
+bool RayHitsRect(const RectTransform& rt, const Ray& ray) {
+    const std::array<Vector3, 4> corners = rt.GetWorldCorners();
+    const Vector3 normal = Cross(corners[1] - corners[0], corners[3] - corners[0]);
+    const float facing = Dot(normal, ray.direction);
+    if (std::abs(facing) < 1e-8f) return false;  // seen edge on
+    const float distance = Dot(normal, corners[0] - ray.origin) / facing;
+    if (distance <= 0) return false;
+    const Vector3 local = rt.InverseTransformPoint(ray.GetPoint(distance));
+    return rt.rect().Contains({local.x, local.y});
+}
 
 /// The first object from `start` upwards with an active, enabled component implementing H.
 template <class H>
@@ -47,13 +61,18 @@ void Execute(GameObject* object, PointerEventData& data, void (H::*call)(Pointer
 void EventSystem::RaycastAll(Vector2 point, std::vector<RaycastHit>& out) const {
     out.clear();
     const std::vector<Canvas*> canvases = UiSystem::Current().SortedCanvases();
+    // World-space canvases are hit through the main camera's ray; without one they are not hit.
+    const Camera* camera = Camera::main();
+    const Ray ray = camera ? camera->ScreenPointToRay({point.x, point.y, 0}) : Ray{};
     for (size_t i = 0; i < canvases.size(); ++i) {
         Canvas& canvas = *canvases[i];
-        if (!canvas.isScreenSpace()) continue;
+        const bool screenSpace = canvas.isScreenSpace();
+        if (!screenSpace && !camera) continue;
         ForEachGraphic(canvas, [&](Graphic& graphic, const UiNodeState& state, int drawIndex) {
             if (!graphic.raycastTarget() || !state.blocksRaycasts) return;
-            if (state.clipped && !state.clip.Contains(point)) return;
-            if (graphic.HitTest(point)) out.push_back({&graphic, canvas.sortingOrder(), static_cast<int>(i), drawIndex});
+            if (screenSpace && state.clipped && !state.clip.Contains(point)) return;
+            const bool hit = screenSpace ? graphic.HitTest(point) : RayHitsRect(graphic.rectTransform(), ray);
+            if (hit) out.push_back({&graphic, canvas.sortingOrder(), static_cast<int>(i), drawIndex});
         });
     }
     // Canvases come lowest first and each in draw order, so the top-most is last: reverse.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/scene/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
@@ -96,6 +97,32 @@ TEST_F(EventSystemTest, AClickReachesOnlyAnInteractableButton) {
         Destroy(canvas.gameObject());
         Frames(1);
     }
+}
+
+TEST_F(EventSystemTest, WorldSpaceElementsAreHitThroughTheMainCamera) {
+    // A 2 x 2 unit world canvas 10 units in front of the camera, tilted about its vertical axis.
+    Canvas& canvas = MakeCanvas("World");
+    canvas.SetRenderMode(CanvasRenderMode::WorldSpace);
+    auto& rt = static_cast<RectTransform&>(canvas.transform());
+    rt.SetSize({2, 2});
+    rt.SetPosition({0, 0, 10});
+    rt.SetRotation(Euler(0, 30, 0));
+    int clicks = 0;
+    Image& image = MakeImage("Sign", canvas.transform(), {1, 1}, {2, 2});
+    image.gameObject().AddComponent<Button>().onClick().AddListener([&clicks] { ++clicks; });
+    const Vector2 centre(414, 896);
+    EXPECT_TRUE(HitNames(centre).empty()) << "no main camera: nothing to cast through";
+
+    GameObject& eye = GameObject::Create("Eye");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Camera>();
+    EXPECT_EQ(HitNames(centre), std::vector<std::string>{"Sign"});
+    EXPECT_TRUE(HitNames({20, 20}).empty()) << "beside the sign";
+    script->Tap(Now() + 0.01, centre);
+    PlayScript();
+    EXPECT_EQ(clicks, 1);
+    rt.SetPosition({0, 0, -10});  // behind the camera
+    EXPECT_TRUE(HitNames(centre).empty());
 }
 
 TEST_F(EventSystemTest, AClickNeedsPressAndReleaseOnTheSameButton) {

@@ -41,6 +41,7 @@ Engine::Engine(const EngineSettings& settings) {
 Engine::~Engine() {
     DestroyAll();
     _systems.clear();
+    _joiningSystems.clear();
     RunStaticResets();
     g_current = nullptr;
 }
@@ -67,10 +68,10 @@ void Engine::Step(float dt) {
     FlushStarts();
     RunFrameList(Component::kUpdate);
     _routines.ResumeFrameWaits();
-    for (auto& entry : _systems) entry.system->FrameUpdate(_time.deltaTime, _time.unscaledDeltaTime);
+    ForEachSystem([this](EngineSystem& s) { s.FrameUpdate(_time.deltaTime, _time.unscaledDeltaTime); });
     FlushStarts();
     RunFrameList(Component::kLateUpdate);
-    for (auto& entry : _systems) entry.system->Render();
+    ForEachSystem([](EngineSystem& s) { s.Render(); });
     _routines.ResumeEndOfFrameWaits();
     FlushStarts();
     FlushDestroyed();
@@ -97,7 +98,7 @@ void Engine::RunFixedSteps() {
         _time.inFixedStep = true;
         FlushStarts();
         RunFrameList(Component::kFixedUpdate);
-        for (auto& entry : _systems) entry.system->FixedStep(step);
+        ForEachSystem([step](EngineSystem& s) { s.FixedStep(step); });
         _routines.ResumeFixedStepWaits();
         _time.inFixedStep = false;
     }
@@ -439,8 +440,19 @@ void Engine::DestroyAll() {
 // ---- Systems and errors ----
 
 void Engine::AddSystem(std::type_index type, int order, std::unique_ptr<EngineSystem> system) {
+    SystemEntry entry{type, order, std::move(system)};
+    if (_systemPasses > 0) {
+        _joiningSystems.push_back(std::move(entry));
+        return;
+    }
     auto at = std::find_if(_systems.begin(), _systems.end(), [&](const SystemEntry& e) { return e.order > order; });
-    _systems.insert(at, SystemEntry{type, order, std::move(system)});
+    _systems.insert(at, std::move(entry));
+}
+
+void Engine::JoinSystems() {
+    std::vector<SystemEntry> joining = std::move(_joiningSystems);
+    _joiningSystems.clear();
+    for (SystemEntry& entry : joining) AddSystem(entry.type, entry.order, std::move(entry.system));
 }
 
 void Engine::ReportError(const Component* component, const char* call, const std::exception& error) {

@@ -93,10 +93,11 @@ public:
     size_t objectCount() const { return _objects.size(); }
 
     // ---- Systems ----
+    /// The module's system, made on first use (also during another system's pass: it joins the
+    /// passes from the next one).
     template <class S>
     S& GetSystem() {
-        for (auto& entry : _systems)
-            if (entry.type == typeid(S)) return static_cast<S&>(*entry.system);
+        if (S* found = FindSystem<S>()) return *found;
         auto system = std::make_unique<S>();
         S& ref = *system;
         AddSystem(typeid(S), S::kOrder, std::move(system));
@@ -104,8 +105,9 @@ public:
     }
     template <class S>
     S* FindSystem() {
-        for (auto& entry : _systems)
-            if (entry.type == typeid(S)) return static_cast<S*>(entry.system.get());
+        for (auto* list : {&_systems, &_joiningSystems})
+            for (auto& entry : *list)
+                if (entry.type == typeid(S)) return static_cast<S*>(entry.system.get());
         return nullptr;
     }
 
@@ -137,6 +139,14 @@ private:
     };
 
     void AddSystem(std::type_index type, int order, std::unique_ptr<EngineSystem> system);
+    /// Runs fn on every system in order; systems made meanwhile join afterwards.
+    template <class F>
+    void ForEachSystem(F&& fn) {
+        ++_systemPasses;
+        for (auto& entry : _systems) fn(*entry.system);
+        if (--_systemPasses == 0) JoinSystems();
+    }
+    void JoinSystems();
     void QueueStart(Component& component);
     void FlushStarts();
     void AddToFrameLists(Component& component);
@@ -164,6 +174,8 @@ private:
     std::vector<DelayedDestroy> _delayedDestroy;
     std::vector<std::function<void()>> _deferred, _deferredBatch;
     std::vector<SystemEntry> _systems;
+    std::vector<SystemEntry> _joiningSystems;  // made during a pass over _systems
+    int _systemPasses = 0;
 };
 
 /// Shorthands for the current engine.

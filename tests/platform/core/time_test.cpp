@@ -50,6 +50,28 @@ TEST(TimeTest, FixedStepsFollowAccumulatedScaledTime) {
     EXPECT_EQ(Time::timeScale(), 0);
 }
 
+// A system made during another system's pass (a lookup that creates it) joins from the next pass.
+struct Late : EngineSystem {
+    static constexpr int kOrder = 0;
+    int updates = 0;
+    void FrameUpdate(float, float) override { ++updates; }
+};
+struct Early : EngineSystem {
+    static constexpr int kOrder = 10;
+    void FrameUpdate(float, float) override { Engine::Current().GetSystem<Late>(); }
+};
+
+TEST(EngineSystems, ASystemMadeDuringAPassJoinsTheNextOne) {
+    Engine engine;
+    engine.GetSystem<Early>();
+    engine.Step(0.01f);
+    Late* late = engine.FindSystem<Late>();
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->updates, 0);
+    engine.Step(0.01f);
+    EXPECT_EQ(late->updates, 1);  // and it runs in its own order, before Early
+}
+
 TEST(TimeTest, SameSeedSameRun) {
     auto run = [](uint32_t seed) {
         Engine engine(EngineSettings{seed});

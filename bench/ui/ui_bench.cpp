@@ -56,7 +56,7 @@ void Raycast500(benchmark::State& state) {
     BuildScreen(50, 9, false);  // 50 panels + 450 buttons
     engine.Step(0.02f);
     lt::EventSystem& events = lt::UiSystem::Current().eventSystem();
-    std::vector<lt::RaycastHit> hits;
+    std::vector<lt::RaycastResult> hits;
     float y = 0;
     for (auto _ : state) {
         events.RaycastAll({400, 10 + y}, hits);

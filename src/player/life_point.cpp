@@ -2,6 +2,7 @@
 
 #include "platform/tween/tween.h"
 #include "player/player_movement.h"
+#include "screens/revive_panel.h"
 #include "segments/scene_requirement.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
@@ -22,6 +23,10 @@ void LifePoint::Awake() {
 }
 
 void LifePoint::LoseLifePoint() {
+    if (_reviveOfferPending) {
+        Log("player: " + gameObject().Path() + ": LifePoint: life lost while the revive offer is pending; ignored");
+        return;
+    }
     const Segment& current = *Required(SegmentController::Instance(), "SegmentController").CurrentSegment();
     const std::string tag = current.GetSegmentTag();
     Log("Event Debug Segment: " + tag + " Life Lost");
@@ -32,15 +37,22 @@ void LifePoint::LoseLifePoint() {
                                     current.GetSegmentName());
     --LifeCount;
     // Only 0 is compared: a count already below it runs the callback again.
-    if (LifeCount != 0) FireCallback();
+    if (LifeCount != 0) {
+        FireCallback();
+        return;
+    }
+    Required(RevivePanel::Instance(), "RevivePanel").ShowRevivePanel(*this);
+    _reviveOfferPending = true;
 }
 
 void LifePoint::TaskOnRewardedSuccess() {
+    _reviveOfferPending = false;
     LifeCount = 1;
     FireCallback();
 }
 
 void LifePoint::TaskOnRewardedFail() {
+    _reviveOfferPending = false;
     Required(SegmentController::Instance(), "SegmentController").FailSegment(0);
     _lifeReportSO->AddToLifeReports(_lifeReport);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // LifePoint: the lives of a segment's player, in the player's hierarchy. Designer callbacks call
 // LoseLifePoint when the player fails a task: while lives remain the designer callback runs
-// (usually Segment::RestartSegment); at zero the revive offer follows. After a restart the
+// (usually Segment::RestartSegment); at zero the revive panel offers a rewarded advertisement,
+// whose outcome comes back through TaskOnRewardedSuccess / TaskOnRewardedFail. Losses while that
+// offer is undecided are ignored (with one log line): they would otherwise drop the count below
+// zero and restart the stage under the open panel. After a restart the
 // controller calls ShowLifePoint: the icon over the character blinks _flashCount times (player
 // paused meanwhile), grows and shrinks away, and keeps its world rotation throughout.
 
@@ -44,6 +47,7 @@ private:
     Ref<Text> _lifeCountText;
     Quaternion _initialRotation{1, 0, 0, 0};
     RoutineHandle _freezeRotationRoutine;
+    bool _reviveOfferPending = false;  // the revive panel was shown and no outcome has come back
 };
 
 }  // namespace lifetrail

@@ -1,6 +1,6 @@
 #include "player/player_movement.h"
 
-#include "platform/tween/tween.h"
+#include "player/character_motion.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
 #include "segments/scene_requirement.h"
@@ -13,13 +13,14 @@ void PlayerMovement::Awake() {
     SegmentElement::Awake();
     _cam = Camera::main();
     _pathAgent = GetComponent<NavMeshAgent>();
-    _animator = GetComponent<Animator>();
+    if (!_animator) _animator = GetComponent<Animator>();
 }
 
 void PlayerMovement::Update() {
     NavMeshAgent* agent = _pathAgent.Get();
+    if (!_canMove || !agent) return;
     FloatingJoystick* joystick = _joystick.Get();
-    if (!_canMove || !agent || !joystick) return;
+    if (!joystick) return;  // a scene without a joystick gives no input
 
     const float v = joystick->Vertical();
     const float h = joystick->Horizontal();
@@ -28,15 +29,11 @@ void PlayerMovement::Update() {
     _dir = forward * v + right * h;
 
     Transform& self = transform();
-    if (_dir != vec3::zero) {
-        const Quaternion turned = Slerp(self.rotation(), LookRotation(_dir), Clamp01(_turnRate * Time::deltaTime()));
-        const Vector3 current = self.eulerAngles();
-        self.SetEulerAngles(Vector3(current.x, EulerAngles(turned).y, current.z));
-    }
+    const float dt = Time::deltaTime();
+    character_motion::TurnTowards(self, _dir, _turnRate, dt);
     const float m = Magnitude(joystick->Direction());
-    if (agent->isOnNavMesh()) agent->Move(self.forward() * (Time::deltaTime() * _moveSpeed * m));
-    if (Animator* animator = _animator.Get())
-        animator->SetFloat(Blend, Lerp(animator->GetFloat(Blend), m, Time::deltaTime() * 12));
+    if (agent->isOnNavMesh()) agent->Move(self.forward() * (dt * _moveSpeed * m));
+    if (Animator* animator = _animator.Get()) character_motion::FollowBlend(*animator, Blend, m, dt);
 }
 
 void PlayerMovement::ActivatePlayer() {
@@ -62,12 +59,8 @@ void PlayerMovement::EnablePlayer(Transform* oldPlayer) {
 }
 
 void PlayerMovement::AnimateIn(bool letMoveAtEnd) {
-    Transform& model = _model->transform();
-    _model->SetActive(true);
-    model.SetLocalScale(vec3::zero);
-    Tween::Rotate(model, Vector3(0, 360, 0), 0.5f, RotateMode::FastBeyond360).SetRelative().SetDelay(0.3f);
     const Ref<PlayerMovement> self = this;
-    Tween::Scale(model, vec3::one, 0.5f).SetDelay(0.3f).SetEase(Ease::OutBack).OnComplete([self, letMoveAtEnd] {
+    character_motion::Appear(*_model, [self, letMoveAtEnd] {
         if (letMoveAtEnd) self->_canMove = true;
         self->OnPlayerActive.Invoke();
     });
@@ -79,12 +72,7 @@ void PlayerMovement::DisablePlayer() {
     if (NavMeshAgent* agent = _pathAgent.Get()) agent->SetEnabled(false);
     SetBlend(0);
     UnsubscribeJoystick();
-    Transform& model = _model->transform();
-    Tween::Rotate(model, Vector3(0, 360, 0), 0.5f, RotateMode::FastBeyond360).SetRelative().SetDelay(0.8f);
-    const Ref<GameObject> character = &gameObject();
-    Tween::Scale(model, vec3::zero, 0.5f).SetDelay(0.8f).SetEase(Ease::InBack).OnComplete([character] {
-        if (character) character->SetActive(false);
-    });
+    character_motion::Disappear(*_model, gameObject());
 }
 
 void PlayerMovement::HidePlayerRenderer() { _model->SetActive(false); }

@@ -41,6 +41,9 @@ public:
     /// The input direction of the last per-frame step (zero while the stick is released).
     Vector3 GetDirection() const { return _dir; }
     bool CanMove() const { return _canMove; }
+    /// The animator to drive instead of the one on the character's own object (a ragdoll rig
+    /// whose animator sits on a child hands it over on creation).
+    void UseAnimator(Animator& animator) { _animator = &animator; }
 
     void SegmentBeforeStart() override { HidePlayerRenderer(); }
     void SegmentStart() override { ActivatePlayer(); }
@@ -65,7 +68,7 @@ private:
     Ref<FloatingJoystick> _joystick;  // found at activation
     Ref<Camera> _cam;                 // the main camera at creation
     Ref<NavMeshAgent> _pathAgent;     // on the character's own object
-    Ref<Animator> _animator;          // on the character's own object
+    Ref<Animator> _animator;          // on the character's own object unless one was handed over
     bool _canMove = false;
     Vector3 _dir{0, 0, 0};
 };

@@ -19,6 +19,8 @@ const std::shared_ptr<Material>& CircleWipeMaterial() {
 void CircleTransition::Awake() {
     _parentCanvas = GetComponentInParent<Canvas>(true);
     _blackScreenImage = GetComponent<Image>();
+    // The image draws the shared wipe, so every close and open shows on screen.
+    if (Image* image = _blackScreenImage.Get()) image->SetMaterial(CircleWipeMaterial());
 }
 
 void CircleTransition::OpenBlackScreen(Transform& openPoint, Camera& cam) { OpenBlackScreen(openPoint, cam, _duration); }

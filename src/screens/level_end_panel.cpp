@@ -1,12 +1,271 @@
 #include "screens/level_end_panel.h"
 
+#include <algorithm>
+
+#include "platform/data/content_library.h"
+#include "platform/data/instantiate.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/rect_transform.h"
+#include "scenario/afterlife_sequence.h"
+#include "segments/scene_requirement.h"
+#include "segments/segment.h"
+#include "segments/segment_controller.h"
+#include "services/ads/interstitial_ad_manager.h"
+#include "services/config/remote_config_manager.h"
+#include "services/outside_services.h"
+#include "shell/event_manager.h"
+#include "shell/game_manager.h"
+#include "shell/preference_manager.h"
+#include "shell/scene_system.h"
+
 namespace lifetrail {
+
+namespace {
+
+const Vector3 kMaskZoomOutPosition(0, 553, 0);
+const Vector2 kMaskZoomOutSize(800, 475);
+
+std::string ActiveSceneName() { return Engine::Current().activeScene().name(); }
+RemoteConfigManager& Config() { return Required(RemoteConfigManager::instance(), "RemoteConfigManager"); }
+bool IsFinalSegmentCurrent() {
+    return Required(SegmentController::Instance(), "SegmentController").CurrentSegment()->IsFinalSegment;
+}
+GameManager& Manager() { return Required(GameManager::instance(), "GameManager"); }
+
+/// Places a new copy on the board. A UI element first takes its layout under the board, so the
+/// layout keeps the move as its anchored offset instead of re-placing the element later.
+void PlaceOnBoard(GameObject& copy, Vector3 localPosition) {
+    if (RectTransform* rect = AsRectTransform(&copy.transform())) rect->ForceUpdateRectTransforms();
+    copy.transform().SetLocalPosition(localPosition);
+}
+
+/// "Order" + level + "_" + scene + "_" + outcome as a progression design event, the level event,
+/// then the same name as an analytics event.
+void SendLevelEvents(int level, const std::string& scene, const char* outcome,
+                     void (RemoteConfigManager::*levelEvent)(int, const std::string&)) {
+    const std::string name = "Order" + std::to_string(level) + "_" + scene + "_" + outcome;
+    OutsideServices().progression.AddDesignEvent(name);
+    (Config().*levelEvent)(level, scene);
+    Config().SendEvent(name);
+}
+
+}  // namespace
 
 Ref<LevelEndPanel> LevelEndPanel::s_instance;
 const bool LevelEndPanel::kInstanceReset = RegisterStaticReset([] { s_instance.Reset(); });
 
-void LevelEndPanel::Awake() { s_instance = this; }
+void LevelEndPanel::Awake() {
+    s_instance = this;
+    AfterLifeSequence::OnAfterLifeSequenceLoad.Add(this, &LevelEndPanel::ShowLifeReport);
+    AfterLifeSequence::OnAfterLifeCompleted.Add(this, &LevelEndPanel::ShowButtons);
+}
 
-LT_REGISTER_COMPONENT(LevelEndPanel, Component) { field("CircleTransitionTime", &LevelEndPanel::CircleTransitionTime); }
+void LevelEndPanel::OnDestroy() {
+    AfterLifeSequence::OnAfterLifeSequenceLoad.Remove(this, &LevelEndPanel::ShowLifeReport);
+    AfterLifeSequence::OnAfterLifeCompleted.Remove(this, &LevelEndPanel::ShowButtons);
+}
+
+void LevelEndPanel::OnEnable() {
+    if (!HasBoard()) return;
+    SpawnBoxes();
+    // Every level starts with no earned events.
+    _lifeReportSO->LifeReports.clear();
+}
+
+void LevelEndPanel::Start() {
+    if (!HasBoard()) return;
+    _restartButton->onClick().AddListener([this] { RestartLevel(); });
+    _nextLevelButton->onClick().AddListener([this] { NextLevel(); });
+
+    SendLevelEvents(PreferenceManager::CurrentLevel(), ActiveSceneName(), "Started",
+                    &RemoteConfigManager::SendLevelStartEvent);
+
+    // The host's depth buffer setting (24 bits) has no counterpart: render targets carry their own.
+    renderTexture = std::make_shared<RenderTexture>(kRenderTextureWidth, kRenderTextureHeight);
+    rawImage->SetTexture(renderTexture);
+    _camera->GetComponent<Camera>()->targetTexture = renderTexture;
+    rawImage->SetEnabled(false);
+}
+
+float LevelEndPanel::DelayBetweenBoxes() const {
+    const size_t earned = _lifeReportSO->LifeReports.size();
+    return earned == 0 ? _totalTime : _totalTime / static_cast<float>(earned);
+}
+
+void LevelEndPanel::SpawnBoxes() {
+    for (const Asset<LifeReport>& record : _levelLifeReportsSO->LifeReports) {
+        if (record->report.empty()) continue;
+        const std::string& path = record->isEnd ? _endTemplate : _lifeReportBoxTemplate;
+        GameObject& copy = Instantiate(Content().LoadTemplate(path), &_masterContainer->transform());
+        LifeReportBox& box = Required(copy.GetComponent<LifeReportBox>(), "LifeReportBox on " + path);
+        box.SetLifeReport(record);
+        PlaceOnBoard(copy, Vector3(record->position.x * xOffset, record->position.y * yOffset, 0));
+        _lifeReportBoxes.push_back(&box);
+    }
+    GameObject& start = Instantiate(Content().LoadTemplate(_startTemplate), &_masterContainer->transform());
+    PlaceOnBoard(start, vec3::zero);
+    latestBox = &start;
+}
+
+void LevelEndPanel::ShowLifeReport() {
+    _camera->SetActive(true);
+    _renderTexture->SetActive(true);
+    _masterContainer->SetActive(true);
+    rawImage->SetEnabled(true);
+    StartRoutine(ShowLifeReportCO());
+}
+
+Routine LevelEndPanel::ShowLifeReportCO() {
+    for (const Ref<LifeReportBox>& box : _lifeReportBoxes) box->RevealBox();
+    co_await Seconds(DelayBetweenBoxes() + boxRevealTime);
+    // A copy: the earned list is a shared asset that a button may replace meanwhile.
+    const std::vector<Asset<LifeReport>> earned = _lifeReportSO->LifeReports;
+    for (const Asset<LifeReport>& record : earned) {
+        auto found = std::find_if(_lifeReportBoxes.begin(), _lifeReportBoxes.end(),
+                                  [&](const Ref<LifeReportBox>& box) { return box->report == record; });
+        if (found == _lifeReportBoxes.end()) continue;  // not on the board: no wait, no score
+        LifeReportBox& box = **found;
+        const bool isLast = box.report == _lifeReportBoxes.back()->report;
+        MoveLineBetweenBoxes(box, isLast);
+        co_await Seconds(boxDuration + boxRevealTime);
+    }
+    co_await Seconds(boxRevealTime);
+    ZoomOut();
+}
+
+void LevelEndPanel::MoveLineBetweenBoxes(LifeReportBox& newBox, bool isLast) {
+    Transform& line = _lineObject->transform();
+    if (!latestBox) {
+        line.SetPosition(newBox.transform().position() + Vector3(0, 0, 1));
+        latestBox = &newBox.gameObject();
+        return;
+    }
+    const Vector3 p1 = latestBox->transform().position();
+    const Vector3 p4 = newBox.transform().position();
+    const float middleHeight = (p1.y + p4.y) / 2;
+    const Vector3 p2(p1.x, middleHeight, p4.z);
+    const Vector3 p3(p4.x, middleHeight, p4.z);
+    const float leg = DelayBetweenBoxes() * 0.25f;
+    Ref<Transform> lineRef = &line;
+    Ref<LifeReportBox> boxRef = &newBox;
+    auto arrive = [this, lineRef, boxRef, p4, isLast] {
+        lineRef->SetPosition(p4);
+        currentScore += boxRef->report->score;
+        boxRef->Reveal(boxRevealTime, isLast);
+    };
+    auto third = [lineRef, p3, p4, leg, arrive] {
+        lineRef->SetPosition(p3);
+        Tween::Move(*lineRef, p4, leg).SetEase(Ease::Linear).OnComplete(arrive);
+    };
+    auto second = [lineRef, p2, p3, leg, third] {
+        lineRef->SetPosition(p2);
+        Tween::Move(*lineRef, p3, leg).SetEase(Ease::Linear).OnComplete(third);
+    };
+    Tween::Move(line, p1, leg).SetEase(Ease::Linear).SetOwner(*this).OnComplete([lineRef, p1, p2, leg, second] {
+        lineRef->SetPosition(p1);
+        Tween::Move(*lineRef, p2, leg).SetEase(Ease::Linear).OnComplete(second);
+    });
+    latestBox = &newBox.gameObject();
+}
+
+void LevelEndPanel::ZoomOut() {
+    Transform& cameraTransform = _camera->transform();
+    cameraTransform.SetParent(&_masterContainer->transform(), true);
+    OnLifeReportsCompleted.Invoke();
+
+    // An empty board has no last box: the camera stays centred.
+    const float x = _lifeReportBoxes.empty() ? 0 : _lifeReportBoxes.back()->report->position.x * 0.5f * xOffset;
+    Tween::LocalMove(maskImage->transform(), kMaskZoomOutPosition, cameraZoomOutTime).SetEase(Ease::Linear);
+    RectTransform& mask = Required(maskImage->GetComponent<RectTransform>(), "RectTransform on the mask image");
+    Ref<RectTransform> maskRef = &mask;
+    Tween::Value([maskRef] { return maskRef->size(); }, [maskRef](Vector2 size) { maskRef->SetSize(size); },
+                 kMaskZoomOutSize, cameraZoomOutTime)
+        .SetOwner(mask);
+    Tween::LocalMove(cameraTransform, Vector3(x, 0, cameraZoomOutZPosition), cameraZoomOutTime).SetEase(Ease::Linear);
+}
+
+void LevelEndPanel::ShowButtons() {
+    _restartButton->gameObject().SetActive(true);
+    _nextLevelButton->gameObject().SetActive(true);
+}
+
+void LevelEndPanel::SetButtonsInteractable(bool interactable) {
+    _restartButton->SetInteractable(interactable);
+    _nextLevelButton->SetInteractable(interactable);
+}
+
+void LevelEndPanel::RestartLevel() {
+    SetButtonsInteractable(false);
+    Ref<LevelEndPanel> self = this;
+    Required(InterstitialAdManager::Instance(), "InterstitialAdManager").ShowInterstitial([self] {
+        if (self) self->TaskOnRestartButtonClick();
+    }, false);
+}
+
+void LevelEndPanel::NextLevel() {
+    SetButtonsInteractable(false);
+    Ref<LevelEndPanel> self = this;
+    Required(InterstitialAdManager::Instance(), "InterstitialAdManager").ShowInterstitial([self] {
+        if (self) self->TaskOnNextButtonClick();
+    }, false);
+}
+
+void LevelEndPanel::TaskOnRestartButtonClick() {
+    _lifeReportSO->ResetData();
+    if (IsFinalSegmentCurrent()) {
+        Manager().isRestart = true;
+        EventManager::WinEvent();
+    } else {
+        EventManager::LoseEvent();
+    }
+    SendLevelEvents(PreferenceManager::CurrentLevel(), ActiveSceneName(), "Restarted",
+                    &RemoteConfigManager::SendLevelRestartEvent);
+    EventManager::SceneEndEvent();
+    EventManager::SceneLoadEvent();
+}
+
+void LevelEndPanel::TaskOnNextButtonClick() {
+    _lifeReportSO->ResetData();
+    if (IsFinalSegmentCurrent()) {
+        EventManager::WinEvent();
+    } else {
+        Manager().isFailPass = true;
+        EventManager::LoseEvent();
+    }
+    PreferenceManager::SetCurrentLevel(PreferenceManager::CurrentLevel() + 1);
+    // The completion events carry the new level number with the finished level's scene name.
+    SendLevelEvents(PreferenceManager::CurrentLevel(), ActiveSceneName(), "Completed",
+                    &RemoteConfigManager::SendLevelCompletedEvent);
+    EventManager::SceneEndEvent();
+    StartRoutine(SceneSystem::LoadMapScene());
+}
+
+LT_REGISTER_COMPONENT(LevelEndPanel, Component) {
+    field("CircleTransitionTime", &LevelEndPanel::CircleTransitionTime);
+    field("xOffset", &LevelEndPanel::xOffset);
+    field("yOffset", &LevelEndPanel::yOffset);
+    field("_camera", &LevelEndPanel::_camera);
+    field("_renderTexture", &LevelEndPanel::_renderTexture);
+    field("_masterContainer", &LevelEndPanel::_masterContainer);
+    field("_startTemplate", &LevelEndPanel::_startTemplate);
+    field("_endTemplate", &LevelEndPanel::_endTemplate);
+    field("_restartButton", &LevelEndPanel::_restartButton);
+    field("_nextLevelButton", &LevelEndPanel::_nextLevelButton);
+    field("_totalTime", &LevelEndPanel::_totalTime);
+    field("_lifeReportSO", &LevelEndPanel::_lifeReportSO);
+    field("_levelLifeReportsSO", &LevelEndPanel::_levelLifeReportsSO);
+    field("_lifeReportBoxTemplate", &LevelEndPanel::_lifeReportBoxTemplate);
+    field("boxRevealTime", &LevelEndPanel::boxRevealTime);
+    field("boxDuration", &LevelEndPanel::boxDuration);
+    field("maskImage", &LevelEndPanel::maskImage);
+    field("rawImage", &LevelEndPanel::rawImage);
+    field("cameraZoomOutTime", &LevelEndPanel::cameraZoomOutTime);
+    field("cameraZoomOutZPosition", &LevelEndPanel::cameraZoomOutZPosition);
+    field("_lineObject", &LevelEndPanel::_lineObject);
+    method("ShowLifeReport", &LevelEndPanel::ShowLifeReport);
+    method("ShowButtons", &LevelEndPanel::ShowButtons);
+    method("RestartLevel", &LevelEndPanel::RestartLevel);
+    method("NextLevel", &LevelEndPanel::NextLevel);
+}
 
 }  // namespace lifetrail

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/tween/tween.h"
+#include "player/transfer_object.h"
 
 namespace lifetrail {
 
@@ -35,6 +36,12 @@ void CounterEnabler::DisableCounter() {
 
 void CounterEnabler::SetCounterText(int value) {
     counterValue += value;
+    RefreshText();
+    Pop();
+}
+
+void CounterEnabler::SetCounterTextCollectable(TransferObject& transferObject) {
+    counterValue = transferObject.CollectionCount();
     RefreshText();
     Pop();
 }

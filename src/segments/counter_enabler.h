@@ -9,6 +9,8 @@
 
 namespace lifetrail {
 
+class TransferObject;
+
 class CounterEnabler : public Component {
     LT_REFLECT(CounterEnabler);
 
@@ -25,6 +27,8 @@ public:
     void DisableCounter();
     /// Adds value to the count, refreshes the text and pops it.
     void SetCounterText(int value);
+    /// Shows the number of items the drop-off point now holds, and pops it.
+    void SetCounterTextCollectable(TransferObject& transferObject);
     /// Sets the count to 0 without refreshing the text.
     void ResetCounter() { counterValue = 0; }
 

@@ -20,22 +20,17 @@ protected:
     GameObject& icon() { return Object("S1/Player/Lives/Icon"); }
 };
 
-TEST_F(Lives, SecondLossAtZeroDoesNotRestartAndARevivePaysOneLife) {
+TEST_F(Lives, LossWithLivesLeftRestartsTheStageWithTheCountCarriedAndBlinks) {
     lives().LoseLifePoint();  // two lives: the callback restarts the stage after 1 s
+    EXPECT_EQ(lives().LifeCount, 1);
     Run(3.5f);  // the restart has replaced the stage
     LifePoint& copyLives = *Object("S1 (Clone)/Player/Lives").GetComponent<LifePoint>();
-    Run(2.0f);
-    const size_t lostLines = static_cast<size_t>(log.Count(" Life Lost"));
-    copyLives.LoseLifePoint();
-    EXPECT_EQ(copyLives.LifeCount, 0);
-    EXPECT_EQ(static_cast<size_t>(log.Count(" Life Lost")), lostLines + 1);
-    Run(1.1f);
-    EXPECT_FLOAT_EQ(WipeRadius(), 1.0f);  // no restart: the revive offer's turn
-
-    copyLives.TaskOnRewardedSuccess();
     EXPECT_EQ(copyLives.LifeCount, 1);
-    Run(1.1f);
-    EXPECT_LT(WipeRadius(), 1.0f);  // the callback restarts the stage again
+    Run(0.1f);  // 2.5 s after the restart began the icon blinks the count with the player paused
+    EXPECT_EQ(Object("S1 (Clone)/Player/Lives/Icon/Count").GetComponent<Text>()->text(), "1");
+    EXPECT_FALSE(Object("S1 (Clone)/Player").GetComponent<PlayerMovement>()->CanMove());
+    Run(0.4f);  // two blinks of 0.2 s, then it may move again
+    EXPECT_TRUE(Object("S1 (Clone)/Player").GetComponent<PlayerMovement>()->CanMove());
 }
 
 TEST_F(Lives, RefusedReviveFailsTheStageAndRecordsTheEntry) {

@@ -7,6 +7,7 @@
 #include "platform/render/scene/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/render/scene/texture.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/circle_transition.h"
 #include "screens/level_end_panel.h"
@@ -90,6 +91,46 @@ TEST_F(Wipe, ClosingForAFailedStageReportsOnceItIsShut) {
     Run(0.1f);
     EXPECT_EQ(counter->closes, 1);
     EXPECT_FLOAT_EQ(Radius(), 0.0f);
+}
+
+struct CentreCase {
+    Vector2 canvas;     // the parent canvas's rectangle
+    Vector2Int screen;  // the camera's target in pixels
+    Vector2 point;      // where the circle point appears on it
+    float centerX, centerY;
+};
+
+TEST_F(Wipe, CentreIsGivenInTheSquareOfTheCanvasLongerSide) {
+    const CentreCase cases[] = {
+        {{400, 800}, {400, 800}, {200, 400}, 0.5f, 0.5f},     // portrait, centre
+        {{1000, 500}, {1000, 500}, {250, 125}, 0.25f, 0.375f},  // landscape: the height is centred
+        {{400, 800}, {800, 400}, {600, 100}, 0.625f, 0.25f},    // canvas and screen of other shapes
+    };
+    Canvas& canvas = *wipe->transform().parent()->gameObject().GetComponent<Canvas>();
+    canvas.SetRenderMode(CanvasRenderMode::WorldSpace);  // its rectangle is then its size
+    for (const CentreCase& c : cases) {
+        canvas.rectTransform().SetSizeDelta(c.canvas);
+        camera->targetTexture = std::make_shared<RenderTexture>(c.screen.x, c.screen.y);
+        point->SetPosition(camera->ScreenToWorldPoint(Vector3(c.point.x, c.point.y, 10)));
+        wipe->CloseBlackScreen(*point, *camera, 0, false);
+        EXPECT_NEAR(CircleWipeMaterial()->GetFloat("_CenterX", -1), c.centerX, 1e-4f) << c.canvas.x;
+        EXPECT_NEAR(CircleWipeMaterial()->GetFloat("_CenterY", -1), c.centerY, 1e-4f) << c.canvas.x;
+        const float side = std::max(c.canvas.x, c.canvas.y);
+        EXPECT_EQ(wipe->GetComponent<RectTransform>()->sizeDelta(), Vector2(side, side)) << c.canvas.x;
+    }
+}
+
+TEST_F(Wipe, RadiusRunsLinearlyOverTheDuration) {
+    wipe->OpenBlackScreen(*point, *camera, 0.4f);
+    Run(0.1f);
+    EXPECT_NEAR(Radius(), 0.25f, 0.05f + 1e-4f);
+    Run(0.1f);
+    EXPECT_NEAR(Radius(), 0.5f, 0.05f + 1e-4f);
+    wipe->CloseBlackScreen(*point, *camera, 0, true);  // both wipes write the radius every frame
+    Run(0.3f);
+    EXPECT_EQ(counter->closes, 0);
+    Run(0.26f);
+    EXPECT_EQ(counter->closes, 1);
 }
 
 TEST_F(Wipe, LastCreatedTickIconAndEndScreenAreTheInstances) {

@@ -58,7 +58,7 @@ void Execute(GameObject* object, PointerEventData& data, void (H::*call)(Pointer
 
 }  // namespace
 
-void EventSystem::RaycastAll(Vector2 point, std::vector<RaycastHit>& out) const {
+void EventSystem::RaycastAll(Vector2 point, std::vector<RaycastResult>& out) const {
     out.clear();
     const std::vector<Canvas*> canvases = UiSystem::Current().SortedCanvases();
     // World-space canvases are hit through the main camera's ray; without one they are not hit.

@@ -19,7 +19,7 @@ namespace lt {
 class Graphic;
 
 /// Valid during the call that produced it.
-struct RaycastHit {
+struct RaycastResult {
     Graphic* graphic = nullptr;
     int sortingOrder = 0;
     int canvasIndex = 0;  // place among the sorted canvases
@@ -29,7 +29,7 @@ struct RaycastHit {
 class EventSystem {
 public:
     /// Every element under the screen point, top-most first; `out` is cleared first.
-    void RaycastAll(Vector2 screenPoint, std::vector<RaycastHit>& out) const;
+    void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& out) const;
     /// Whether a UI element is under the point.
     bool IsPointOverUI(Vector2 screenPoint) const;
     /// Whether a UI element is under the primary pointer (where it is, or was last).
@@ -55,7 +55,7 @@ private:
 
     std::map<int, PointerState> _pointers;  // held pointers by id
     float _dragThreshold = 10;
-    mutable std::vector<RaycastHit> _hits;
+    mutable std::vector<RaycastResult> _hits;
 };
 
 }  // namespace lt

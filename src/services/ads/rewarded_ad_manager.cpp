@@ -5,6 +5,7 @@
 #include "services/ads/interstitial_ad_manager.h"
 #include "services/outside_services.h"
 #include "services/persistent_service.h"
+#include "map/map_opener.h"
 #include "player/life_point.h"
 #include "shell/event_manager.h"
 
@@ -97,7 +98,18 @@ void RewardedAdManager::TaskOnRewardedSuccess() {
 }
 
 void RewardedAdManager::TaskOnRewardedFail() {
-    if (_currentRewardedAdType == RewardedAdType::LifePoint) _currentLifePoint->TaskOnRewardedFail();
+    switch (_currentRewardedAdType) {
+        case RewardedAdType::LifePoint:
+            _currentLifePoint->TaskOnRewardedFail();
+            break;
+        case RewardedAdType::SpecialLevel:
+            // The map's reject: on to the next ordinary level.
+            if (MapOpener* mapOpener = FindFirstObjectByType<MapOpener>())
+                mapOpener->SkipNextScene();
+            else
+                LogError("RewardedAdManager: a special-level ad ended without a reward and no MapOpener is loaded");
+            break;
+    }
 }
 
 void RewardedAdManager::LoadRewardedAd() { OutsideServices().ads.rewarded.Load(adUnitId); }

@@ -17,10 +17,10 @@ namespace {
 class EventSystemTest : public UiTest {
 protected:
     std::vector<std::string> HitNames(Vector2 point) {
-        std::vector<RaycastHit> hits;
+        std::vector<RaycastResult> hits;
         UiSystem::Current().eventSystem().RaycastAll(point, hits);
         std::vector<std::string> names;
-        for (const RaycastHit& hit : hits) names.push_back(hit.graphic->gameObject().name());
+        for (const RaycastResult& hit : hits) names.push_back(hit.graphic->gameObject().name());
         return names;
     }
     Button& MakeButton(const std::string& name, Transform& parent, Vector2 centre, int& clicks) {

@@ -1,0 +1,22 @@
+#pragma once
+// DistanceChecker: fires its callback on every frame in which _targetTransform is within
+// _triggerDistance (3D, edge included); with _disableSelf it disables itself after firing.
+
+#include "shell/game.h"
+
+namespace lifetrail {
+
+class DistanceChecker : public Component {
+    LT_REFLECT(DistanceChecker);
+
+protected:
+    void Update() override;
+
+private:
+    Ref<Transform> _targetTransform;
+    float _triggerDistance = 1;
+    DesignerCallback _customCallback;
+    bool _disableSelf = false;
+};
+
+}  // namespace lifetrail

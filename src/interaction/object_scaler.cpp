@@ -1,0 +1,18 @@
+#include "interaction/object_scaler.h"
+
+#include "platform/tween/tween.h"
+
+namespace lifetrail {
+
+void ObjectScaler::ScaleObject(float scaleMultiplier) {
+    _localScale = isConstant ? Vector3(scaleMultiplier) : _localScale * scaleMultiplier;
+    Tween::Scale(transform(), _localScale, _scaleTime);
+}
+
+LT_REGISTER_COMPONENT(ObjectScaler, Component) {
+    field("_scaleTime", &ObjectScaler::_scaleTime);
+    field("isConstant", &ObjectScaler::isConstant);
+    method("ScaleObject", &ObjectScaler::ScaleObject);
+}
+
+}  // namespace lifetrail

@@ -1,0 +1,52 @@
+#include "interaction/rotation_changers.h"
+
+#include "platform/tween/tween.h"
+
+namespace lifetrail {
+namespace {
+constexpr float kLookTime = 0.5f;
+}  // namespace
+
+void ObjectRotationChanger::RotateObject() {
+    // Owned by this component: its callback must not outlive it.
+    Tween::LocalRotate(transform(), _targetRotation, _rotationTime)
+        .SetOwner(*this)
+        .OnComplete([this] { FireCallback(); });
+}
+
+void RotationChanger::ResetRotation() {
+    Log("rotate");
+    transform().SetRotation(Identity());
+}
+
+void RotationToObject::RotateToObject() {
+    Tween::LookAt(transform(), _target->position(), kLookTime).SetOwner(*this).OnComplete([this] { FireCallback(); });
+}
+
+void SelfRotator::RotateToSelf(Ref<GameObject> targetObj) { StartRoutine(TurnAndCallBack(targetObj)); }
+
+Routine SelfRotator::TurnAndCallBack(Ref<GameObject> targetObj) {
+    Tween::LookAt(targetObj->transform(), transform().position(), kLookTime);
+    co_await Seconds(_callbackDelay);
+    FireCallback();
+}
+
+LT_REGISTER_COMPONENT(ObjectRotationChanger, ConditionOutput) {
+    field("_targetRotation", &ObjectRotationChanger::_targetRotation);
+    field("_rotationTime", &ObjectRotationChanger::_rotationTime);
+    method("RotateObject", &ObjectRotationChanger::RotateObject);
+}
+
+LT_REGISTER_COMPONENT(RotationChanger, Component) { method("ResetRotation", &RotationChanger::ResetRotation); }
+
+LT_REGISTER_COMPONENT(RotationToObject, ConditionOutput) {
+    field("_target", &RotationToObject::_target);
+    method("RotateToObject", &RotationToObject::RotateToObject);
+}
+
+LT_REGISTER_COMPONENT(SelfRotator, ConditionOutput) {
+    field("_callbackDelay", &SelfRotator::_callbackDelay);
+    method("RotateToSelf", &SelfRotator::RotateToSelf);
+}
+
+}  // namespace lifetrail

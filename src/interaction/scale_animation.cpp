@@ -1,0 +1,25 @@
+#include "interaction/scale_animation.h"
+
+#include "platform/tween/tween.h"
+
+namespace lifetrail {
+
+void ScaleAnimation::FireScaleAnimation() {
+    Tween::Rotate(transform(), Vector3(0, 360, 0), 1.0f, RotateMode::Fast);
+    Tween::Scale(transform(), _targetScale, _animationTime).SetEase(Ease::OutBack);
+}
+
+Routine ScaleAnimation::WaitAndFire() {
+    co_await Seconds(_delay);
+    FireScaleAnimation();
+}
+
+LT_REGISTER_COMPONENT(ScaleAnimation, Component) {
+    field("_targetScale", &ScaleAnimation::_targetScale);
+    field("_animationTime", &ScaleAnimation::_animationTime);
+    field("_delay", &ScaleAnimation::_delay);
+    method("FireScaleAnimation", &ScaleAnimation::FireScaleAnimation);
+    method("FireScaleWithDelay", &ScaleAnimation::FireScaleWithDelay);
+}
+
+}  // namespace lifetrail

@@ -1,0 +1,22 @@
+#include "player/camera_mover.h"
+
+#include "platform/tween/tween.h"
+
+namespace lifetrail {
+
+void CameraMover::MoveCameraToPosition(Transform& cameraTransform) {
+    Tween::LocalMove(cameraTransform, targetPosition, moveTime);
+}
+
+void CameraMover::MoveCameraObjectToPosition(GameObject* cameraObject) {
+    if (!cameraObject) throw MissingObjectError("player: " + gameObject().Path() + ": CameraMover: no camera object");
+    MoveCameraToPosition(cameraObject->transform());
+}
+
+LT_REGISTER_COMPONENT(CameraMover, Component) {
+    field("targetPosition", &CameraMover::targetPosition);
+    field("moveTime", &CameraMover::moveTime);
+    method("MoveCameraToPosition", &CameraMover::MoveCameraObjectToPosition);
+}
+
+}  // namespace lifetrail

@@ -1,0 +1,50 @@
+#include "player/player_age_counter.h"
+
+#include <string>
+
+#include "platform/tween/tween.h"
+#include "segments/scene_requirement.h"
+#include "segments/segment.h"
+#include "segments/segment_controller.h"
+
+namespace lifetrail {
+
+void PlayerAgeCounter::Start() { _initialRotation = transform().rotation(); }
+
+void PlayerAgeCounter::LateUpdate() { transform().SetRotation(_initialRotation); }
+
+void PlayerAgeCounter::SegmentBeforeStart() { _ageText->SetEnabled(false); }
+
+void PlayerAgeCounter::SegmentStart() {
+    _ageText->SetEnabled(true);
+    CountAge();
+}
+
+void PlayerAgeCounter::CountAge() {
+    const SegmentController& controller = Required(SegmentController::Instance(), "SegmentController");
+    StartRoutine(CountAgeRoutine(controller.PreviousSegment()->SegmentData().CharacterAge,
+                                 _segment->SegmentData().CharacterAge));
+}
+
+Routine PlayerAgeCounter::CountAgeRoutine(int from, int to) {
+    _countedAge = from;
+    float elapsed = 0;
+    const Ref<PlayerAgeCounter> self = this;
+    Tween::Value([self] { return self->_countedAge; }, [self](int age) { self->_countedAge = age; }, to, _ageCountTime)
+        .SetOwner(*this);
+    while (elapsed <= _ageCountTime) {
+        elapsed += Time::deltaTime();
+        _ageText->SetText("AGE: " + std::to_string(_countedAge));
+        co_await NextFrame();
+    }
+    co_await Seconds(0.2f);
+    gameObject().SetActive(false);
+}
+
+LT_REGISTER_COMPONENT(PlayerAgeCounter, SegmentElement) {
+    field("_ageCountTime", &PlayerAgeCounter::_ageCountTime);
+    field("_ageText", &PlayerAgeCounter::_ageText);
+    method("CountAge", &PlayerAgeCounter::CountAge);
+}
+
+}  // namespace lifetrail

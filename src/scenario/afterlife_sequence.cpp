@@ -1,0 +1,172 @@
+#include "scenario/afterlife_sequence.h"
+
+#include "platform/anim/animator.h"
+#include "platform/data/content_library.h"
+#include "platform/data/instantiate.h"
+#include "platform/tween/tween.h"
+#include "scenario/ghost.h"
+#include "screens/circle_transition.h"
+#include "screens/level_end_panel.h"
+#include "segments/scene_requirement.h"
+#include "segments/segment.h"
+#include "segments/segment_controller.h"
+
+namespace lifetrail {
+
+namespace {
+
+constexpr const char* kBaseColor = "_BaseColor";
+constexpr float kGraveLift = 10;
+constexpr float kGraveDropDelay = 1.5f;
+constexpr float kGraveDropTime = 0.7f;
+constexpr float kGraveShakeTime = 0.3f;
+constexpr float kWaveDelay = 0.7f;
+constexpr float kGhostFadeDelay = 0.3f;
+constexpr float kGhostFadeTime = 1;
+constexpr float kAccessoryGrowTime = 1.3f;
+constexpr float kMoveDelay = 0.5f;
+constexpr float kMoveTime = 1;
+constexpr float kMoveDistance = 4;
+
+// The afterlife's events live as long as the program: a new engine starts without handlers.
+[[maybe_unused]] const bool kEventsReset = RegisterStaticReset([] {
+    AfterLifeSequence::OnAfterLifeSequenceLoad.Clear();
+    AfterLifeSequence::OnAfterLifeCompleted.Clear();
+});
+
+LevelEndPanel& EndScreen() { return Required(LevelEndPanel::Instance().Get(), "LevelEndPanel"); }
+CircleTransition& Wipe() { return Required(CircleTransition::Instance(), "CircleTransition"); }
+
+Animator& GhostAnimator(Transform& ghost) {
+    return Required(ghost.gameObject().GetComponentInChildren<Animator>(), "Animator on the ghost");
+}
+
+/// One row of the accessory table.
+struct Accessory {
+    const std::string* templatePath;
+    Ref<GameObject> light;
+    float finalScale;
+    float verticalMove;  // + up to heaven, - down to hell
+};
+
+}  // namespace
+
+void AfterLifeSequence::Start() {
+    _afterLifeCam = GetComponent<Camera>();
+    Wipe().OnBlackScreenClose.Add(this, &AfterLifeSequence::StartAfterLifeSequence);
+    EndScreen().OnLifeReportsCompleted.Add(this, &AfterLifeSequence::CreateGhost);
+}
+
+void AfterLifeSequence::StartAfterLifeSequence() {
+    _currentSegmentData = Required(SegmentController::Instance(), "SegmentController").CurrentSegment()->SegmentData();
+    _afterLifeCam->SetEnabled(true);
+    _gamePlayCam->SetEnabled(false);
+    const float wipeTime = EndScreen().CircleTransitionTime;
+
+    if (_isSpecial) {
+        _graveStoneTransform->gameObject().SetActive(false);
+        const Vector3 spawn = _ghostSpawnPoint->localPosition();
+        _blackScreenOpenPoint->SetLocalPosition(Vector3(spawn.x, _blackScreenOpenPoint->localPosition().y, spawn.z));
+        Wipe().OpenBlackScreen(*_blackScreenOpenPoint, *_afterLifeCam, wipeTime);
+        SpawnGhost();
+        StartRoutine(SpecialEndingRoutine());
+        return;
+    }
+
+    Wipe().OpenBlackScreen(*_blackScreenOpenPoint, *_afterLifeCam, wipeTime);
+    _ghostMat->SetColor(kBaseColor, Color(0, 0, 0, 0));
+    _ghostMat2->SetColor(kBaseColor, Color(0, 0, 0, 0));
+    Transform& stone = *_graveStoneTransform;
+    const Vector3 resting = stone.position();
+    stone.SetPosition(resting + Vector3(0, kGraveLift, 0));
+    Ref<Transform> stoneRef = &stone;
+    Tween::Move(stone, resting, kGraveDropTime).SetEase(Ease::Linear).SetDelay(kGraveDropDelay).OnComplete([stoneRef] {
+        Tween::ShakeScale(*stoneRef, kGraveShakeTime, Vector3(0, 0.3f, 0), 1, 1, true).OnComplete([] {
+            OnAfterLifeSequenceLoad.Invoke();
+        });
+    });
+}
+
+Routine AfterLifeSequence::SpecialEndingRoutine() {
+    co_await Seconds(kWaveDelay);
+    GhostAnimator(*_ghostTransform).SetTrigger("Wave");
+    co_await Seconds(EndScreen().CircleTransitionTime);
+    OnAfterLifeSequenceLoad.Invoke();
+}
+
+void AfterLifeSequence::SpawnGhost() {
+    GameObject& ghost = Instantiate(Content().LoadTemplate(_currentSegmentData.Ghost), _ghostSpawnPoint->position(),
+                                    Euler(0, -180, 0), &transform());
+    _ghostTransform = &ghost.transform();
+}
+
+void AfterLifeSequence::CreateGhost() {
+    if (_isSpecial) {
+        GhostAnimator(*_ghostTransform).SetTrigger("Dance");
+        OnAfterLifeCompleted.Invoke();
+        return;
+    }
+    SpawnGhost();
+    Tween::ToColor(_ghostMat, kBaseColor, _color, kGhostFadeTime).SetDelay(kGhostFadeDelay);
+    Tween::ToColor(_ghostMat2, kBaseColor, _color, kGhostFadeTime)
+        .SetDelay(kGhostFadeDelay)
+        .SetOwner(*this)
+        .OnComplete([this] { CreateHeadAccessory(); });
+}
+
+void AfterLifeSequence::CreateHeadAccessory() {
+    Accessory accessory;
+    switch (_currentSegmentData.AfterLife) {
+        case SegmentDataSO::AfterLifeType::Heaven: accessory = {&_halo, _heavenLight, 4.5f, kMoveDistance}; break;
+        case SegmentDataSO::AfterLifeType::Hell: accessory = {&_devilHorns, _hellLight, 4.7f, -kMoveDistance}; break;
+        default:
+            // Without its final event the end screen would never show its buttons.
+            LogError("afterlife: AfterLifeSequence on '" + gameObject().Path() + "': AfterLife value " +
+                     std::to_string(static_cast<int>(_currentSegmentData.AfterLife)) +
+                     " has no accessory; the afterlife ends here");
+            OnAfterLifeCompleted.Invoke();
+            return;
+    }
+
+    Transform& ghost = *_ghostTransform;
+    GameObject& made = Instantiate(Content().LoadTemplate(*accessory.templatePath), &ghost);
+    Transform& headPoint = *Required(ghost.gameObject().GetComponent<Ghost>(), "Ghost on the ghost").HeadAccessoryPoint();
+    made.transform().SetParent(&headPoint);
+    made.transform().SetLocalPosition(vec3::zero);
+    accessory.light->SetActive(true);
+
+    Ref<Transform> ghostRef = &ghost;
+    const float finalScale = accessory.finalScale;
+    const float verticalMove = accessory.verticalMove;
+    Tween::Scale(made.transform(), Vector3(finalScale), kAccessoryGrowTime)
+        .From(Vector3(0))
+        .SetEase(Ease::OutBack)
+        .OnComplete([this, ghostRef, verticalMove] {
+            const AnimationCurve curve = _animationCurve;
+            Tween::Move(*ghostRef, ghostRef->position() + Vector3(0, verticalMove, 0), kMoveTime)
+                .SetDelay(kMoveDelay)
+                .SetEase([curve](float t) { return curve.Evaluate(t); })
+                .SetOwner(*this)
+                .OnComplete([] { OnAfterLifeCompleted.Invoke(); });
+        });
+}
+
+LT_REGISTER_COMPONENT(AfterLifeSequence, Component) {
+    field("_isSpecial", &AfterLifeSequence::_isSpecial);
+    field("_blackScreenOpenPoint", &AfterLifeSequence::_blackScreenOpenPoint);
+    field("_ghostSpawnPoint", &AfterLifeSequence::_ghostSpawnPoint);
+    field("_graveStoneTransform", &AfterLifeSequence::_graveStoneTransform);
+    field("_ghostMat", &AfterLifeSequence::_ghostMat);
+    field("_ghostMat2", &AfterLifeSequence::_ghostMat2);
+    field("_color", &AfterLifeSequence::_color);
+    field("_halo", &AfterLifeSequence::_halo);
+    field("_devilHorns", &AfterLifeSequence::_devilHorns);
+    field("_heavenLight", &AfterLifeSequence::_heavenLight);
+    field("_hellLight", &AfterLifeSequence::_hellLight);
+    field("_gamePlayCam", &AfterLifeSequence::_gamePlayCam);
+    field("_animationCurve", &AfterLifeSequence::_animationCurve);
+    method("StartAfterLifeSequence", &AfterLifeSequence::StartAfterLifeSequence);
+    method("CreateGhost", &AfterLifeSequence::CreateGhost);
+}
+
+}  // namespace lifetrail

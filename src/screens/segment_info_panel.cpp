@@ -1,0 +1,72 @@
+#include "screens/segment_info_panel.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/data/content_library.h"
+#include "platform/tween/tween.h"
+#include "screens/tick_icon.h"
+#include "segments/scene_requirement.h"
+#include "segments/segment.h"
+#include "segments/segment_controller.h"
+
+namespace lifetrail {
+
+namespace {
+/// The portrait named by a segment's data; none for an empty path or an unreadable file (logged).
+std::shared_ptr<Sprite> LoadPortrait(const std::string& contentPath) {
+    if (contentPath.empty()) return nullptr;
+    return Sprite::Load(Content().Resolve(contentPath));
+}
+}  // namespace
+
+void SegmentInfoPanel::Awake() {
+    SegmentController& controller = Required(SegmentController::Instance(), "SegmentController");
+    controller.OnCurrentSegmentChange.Add(this, &SegmentInfoPanel::ChangeSegmentInfo);
+    controller.OnScenarioEnd.Add(this, &SegmentInfoPanel::HideSelf);
+}
+
+void SegmentInfoPanel::ChangeSegmentInfo(Segment& segment) { StartRoutine(WaitAndChangeSegmentInfo(segment)); }
+
+void SegmentInfoPanel::HideSelf(Segment&) { _containerRect->gameObject().SetActive(false); }
+
+Routine SegmentInfoPanel::WaitAndChangeSegmentInfo(Ref<Segment> segment) {
+    co_await Seconds(_startDelay);
+    const SegmentDataSO newData = segment->SegmentData();
+    // The first count of a level runs from the new age to itself.
+    if (!_currentSegmentData) _currentSegmentData = newData;
+    Required(TickIcon::Instance().Get(), "TickIcon").tickObject->SetActive(false);
+    Tween::Scale(*_containerRect, Vector3(_scaleAmount, _scaleAmount, _scaleAmount), _scaleDuration)
+        .SetEase(Ease::InOutBack);
+    _avatar->SetSprite(LoadPortrait(newData.CharacterSprite));
+    _objectiveText->SetText(newData.SegmentObjective);
+    co_await Seconds(_scaleDuration);
+    StartRoutine(CountToNewAgeInSeconds(_currentSegmentData->CharacterAge, newData.CharacterAge));
+    _currentSegmentData = newData;
+}
+
+Routine SegmentInfoPanel::CountToNewAgeInSeconds(int from, int to) {
+    auto age = std::make_shared<int>(from);
+    Tween::Value([age] { return *age; }, [age](int value) { *age = value; }, to, _ageCountTime).SetOwner(*this);
+    float elapsed = 0;
+    while (elapsed <= _ageCountTime) {
+        elapsed += Time::deltaTime();
+        _ageText->SetText(std::to_string(*age));
+        co_await NextFrame();
+    }
+    co_await Seconds(0.2f);
+    Tween::Scale(*_containerRect, Vector3(1, 1, 1), 0.5f);
+}
+
+LT_REGISTER_COMPONENT(SegmentInfoPanel, Component) {
+    field("_containerRect", &SegmentInfoPanel::_containerRect);
+    field("_avatar", &SegmentInfoPanel::_avatar);
+    field("_ageText", &SegmentInfoPanel::_ageText);
+    field("_objectiveText", &SegmentInfoPanel::_objectiveText);
+    field("_startDelay", &SegmentInfoPanel::_startDelay);
+    field("_scaleAmount", &SegmentInfoPanel::_scaleAmount);
+    field("_scaleDuration", &SegmentInfoPanel::_scaleDuration);
+    field("_ageCountTime", &SegmentInfoPanel::_ageCountTime);
+}
+
+}  // namespace lifetrail

@@ -1,0 +1,35 @@
+#include "screens/segment_transition_panel.h"
+
+#include "platform/tween/tween.h"
+
+namespace lifetrail {
+
+void SegmentTransitionPanel::Awake() { _transitionImageInitialPos = _transitionImage->anchoredPosition(); }
+
+void SegmentTransitionPanel::TransitionIn(std::function<void()> onComplete, float delay) {
+    _transitionImage->gameObject().SetActive(true);
+    Tween::AnchoredPosition(*_transitionImage, _transitionImagePos, _transitionTime)
+        .SetEase(Ease::Linear)
+        .SetDelay(delay)
+        .OnComplete([onComplete = std::move(onComplete)] {
+            if (onComplete) onComplete();
+        });
+}
+
+void SegmentTransitionPanel::TransitionOut(float delay) {
+    Ref<GameObject> image = _transitionImage->gameObject();
+    Tween::AnchoredPosition(*_transitionImage, _transitionImageInitialPos, _transitionTime)
+        .SetEase(Ease::Linear)
+        .SetDelay(delay)
+        .OnComplete([image] {
+            if (image) image->SetActive(false);
+        });
+}
+
+LT_REGISTER_COMPONENT(SegmentTransitionPanel, Component) {
+    field("_transitionImage", &SegmentTransitionPanel::_transitionImage);
+    field("_transitionTime", &SegmentTransitionPanel::_transitionTime);
+    field("_transitionImagePos", &SegmentTransitionPanel::_transitionImagePos);
+}
+
+}  // namespace lifetrail

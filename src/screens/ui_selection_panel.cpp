@@ -1,0 +1,43 @@
+#include "screens/ui_selection_panel.h"
+
+#include "platform/ui/button.h"
+#include "segments/scene_requirement.h"
+
+namespace lifetrail {
+
+void UISelectionPanel::Awake() { _joystick = FindFirstObjectByType<FloatingJoystick>(); }
+
+void UISelectionPanel::OpenDialoguePanel() {
+    Required(_joystick.Get(), "FloatingJoystick").DisableJoystick();
+    _container->SetActive(true);
+}
+
+void UISelectionPanel::CloseDialoguePanel() {
+    Required(_joystick.Get(), "FloatingJoystick").EnableJoystick();
+    _container->SetActive(false);
+}
+
+void UISelectionButton::Awake() {
+    Ref<UISelectionButton> self = this;
+    Required(GetComponent<Button>(), "Button on the choice button").onClick().AddListener([self] {
+        if (self) self->InvokeCallback();
+    });
+}
+
+void UISelectionButton::InvokeCallback() {
+    _uiSelectionPanel->CloseDialoguePanel();
+    FireCallback();
+}
+
+LT_REGISTER_COMPONENT(UISelectionPanel, Component) {
+    field("_container", &UISelectionPanel::_container);
+    method("OpenDialoguePanel", &UISelectionPanel::OpenDialoguePanel);
+    method("CloseDialoguePanel", &UISelectionPanel::CloseDialoguePanel);
+}
+
+LT_REGISTER_COMPONENT(UISelectionButton, ConditionOutput) {
+    field("_uiSelectionPanel", &UISelectionButton::_uiSelectionPanel);
+    method("InvokeCallback", &UISelectionButton::InvokeCallback);
+}
+
+}  // namespace lifetrail

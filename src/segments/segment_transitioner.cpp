@@ -1,0 +1,49 @@
+#include "segments/segment_transitioner.h"
+
+#include "player/player_movement.h"
+#include "screens/segment_transition_panel.h"
+#include "segments/scene_requirement.h"
+#include "segments/segment.h"
+
+namespace lifetrail {
+
+void SegmentTransitioner::Awake() { _segmentTransitionPanel = FindFirstObjectByType<SegmentTransitionPanel>(); }
+
+SegmentTransitionPanel& SegmentTransitioner::Panel() {
+    // Objects come to life in file order: a panel placed after this one is not alive on creation.
+    if (!_segmentTransitionPanel) _segmentTransitionPanel = FindFirstObjectByType<SegmentTransitionPanel>();
+    return Required(_segmentTransitionPanel.Get(), "SegmentTransitionPanel");
+}
+
+void SegmentTransitioner::StartTransition() {
+    Ref<SegmentTransitioner> self = this;
+    Panel().TransitionIn([self] {
+        if (self) self->SwitchToNextSegment();
+    }, 0);
+}
+
+void SegmentTransitioner::SwitchToNextSegment() {
+    if (!_nextSegment) {
+        GameObject& next = Required(GameObject::Find(_nextSegmentName), "segment " + _nextSegmentName);
+        _nextSegment = next.GetComponent<Segment>();
+    }
+    // The next stage's player takes over where the old one stands, so the old one goes there first.
+    _currentSegment->SegmentPlayer()->transform().SetPosition(_nextSegment->SegmentPlayer()->transform().position());
+    _currentSegment->SegmentBeforeEnd();
+    _currentSegment->SegmentEnd();
+    _nextSegment->SegmentBeforeStart(_nextSegment->transform().position());
+    // Switched off before its exit routine runs, so it does not sink.
+    _currentSegment->gameObject().SetActive(false);
+    _nextSegment->SegmentStart(false);
+    Panel().TransitionOut(_delay);
+}
+
+LT_REGISTER_COMPONENT(SegmentTransitioner, Component) {
+    field("_currentSegment", &SegmentTransitioner::_currentSegment);
+    field("_nextSegment", &SegmentTransitioner::_nextSegment);
+    field("_nextSegmentName", &SegmentTransitioner::_nextSegmentName);
+    field("_delay", &SegmentTransitioner::_delay);
+    method("StartTransition", &SegmentTransitioner::StartTransition);
+}
+
+}  // namespace lifetrail

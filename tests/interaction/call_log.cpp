@@ -1,0 +1,7 @@
+#include "call_log.h"
+
+namespace lifetrail::test {
+
+LT_REGISTER_COMPONENT(CallLog, Component) { method("Note", &CallLog::Note); }
+
+}  // namespace lifetrail::test

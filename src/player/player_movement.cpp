@@ -1,5 +1,7 @@
 #include "player/player_movement.h"
 
+#include "player/player_ragdoll.h"
+
 #include "player/character_motion.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
@@ -13,7 +15,11 @@ void PlayerMovement::Awake() {
     SegmentElement::Awake();
     _cam = Camera::main();
     _pathAgent = GetComponent<NavMeshAgent>();
-    if (!_animator) _animator = GetComponent<Animator>();
+    _animator = GetComponent<Animator>();
+    // A character on the puppet ragdoll rig keeps its animator on its second child.
+    const PlayerRagdoll* ragdoll = GetComponent<PlayerRagdoll>();
+    if (ragdoll && ragdoll->UsesNewRagdollSystem() && transform().childCount() > 1)
+        _animator = transform().GetChild(1).gameObject().GetComponent<Animator>();
 }
 
 void PlayerMovement::Update() {

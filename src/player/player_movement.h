@@ -41,10 +41,6 @@ public:
     /// The input direction of the last per-frame step (zero while the stick is released).
     Vector3 GetDirection() const { return _dir; }
     bool CanMove() const { return _canMove; }
-    /// The animator to drive instead of the one on the character's own object (a ragdoll rig
-    /// whose animator sits on a child hands it over on creation).
-    void UseAnimator(Animator& animator) { _animator = &animator; }
-
     void SegmentBeforeStart() override { HidePlayerRenderer(); }
     void SegmentStart() override { ActivatePlayer(); }
     void SegmentBeforeEnd() override {}

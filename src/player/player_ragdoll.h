@@ -22,6 +22,8 @@ class PlayerRagdoll : public ConditionOutput {
     LT_REFLECT(PlayerRagdoll);
 
 public:
+    /// The puppet rig: its animator and muscles sit on the puppet's object.
+    bool UsesNewRagdollSystem() const { return newRagdollSystemInUse; }
     /// Fires the callback (after every switch) only when useCallbacks.
     void EnableRagdoll(bool useCallbacks);
     void EnableAndForceRagdoll();

@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
 
     if (*play) {
         std::fprintf(stderr,
-                     "lifetrail: play: the game's scenes, screens and levels are not built yet; "
-                     "so far this build holds the engine layer (core, stored settings, web requests, "
-                     "services, rendering, path finding, animation)\n");
+                     "lifetrail: play: not built yet: the engine layer and the game's subsystems are "
+                     "in this build, but the bundled levels and the program that plays them (window, "
+                     "headless runner, autoplay) are still to come\n");
         return 1;
     }
     if (*events) return lt::app::PrintRecordedEvents(lt::app::ResolveDataFolder(dataDir), std::cout);

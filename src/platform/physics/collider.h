@@ -23,7 +23,7 @@ namespace detail {
 struct ColliderSlot;
 
 /// A collider's shape in its own space, before scaling.
-struct ShapeSpec {
+struct ShapeDescription {
     enum class Kind { Box, Sphere, Capsule, Mesh } kind = Kind::Box;
     Vector3 center{0, 0, 0};
     Vector3 size{1, 1, 1};  // box
@@ -65,7 +65,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class Physics;
-    virtual detail::ShapeSpec Spec() const = 0;
+    virtual detail::ShapeDescription Describe() const = 0;
 
     detail::ColliderSlot* _slot = nullptr;  // owned by the world while registered
 };

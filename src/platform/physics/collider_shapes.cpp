@@ -10,22 +10,22 @@ namespace lt {
 
 void BoxCollider::SetCenter(Vector3 center) { _center = center; MarkShapeChanged(); }
 void BoxCollider::SetSize(Vector3 size) { _size = size; MarkShapeChanged(); }
-detail::ShapeSpec BoxCollider::Spec() const {
-    detail::ShapeSpec spec;
-    spec.kind = detail::ShapeSpec::Kind::Box;
-    spec.center = _center;
-    spec.size = _size;
-    return spec;
+detail::ShapeDescription BoxCollider::Describe() const {
+    detail::ShapeDescription description;
+    description.kind = detail::ShapeDescription::Kind::Box;
+    description.center = _center;
+    description.size = _size;
+    return description;
 }
 
 void SphereCollider::SetCenter(Vector3 center) { _center = center; MarkShapeChanged(); }
 void SphereCollider::SetRadius(float radius) { _radius = radius; MarkShapeChanged(); }
-detail::ShapeSpec SphereCollider::Spec() const {
-    detail::ShapeSpec spec;
-    spec.kind = detail::ShapeSpec::Kind::Sphere;
-    spec.center = _center;
-    spec.radius = _radius;
-    return spec;
+detail::ShapeDescription SphereCollider::Describe() const {
+    detail::ShapeDescription description;
+    description.kind = detail::ShapeDescription::Kind::Sphere;
+    description.center = _center;
+    description.radius = _radius;
+    return description;
 }
 
 void CapsuleCollider::SetCenter(Vector3 center) { _center = center; MarkShapeChanged(); }
@@ -40,14 +40,14 @@ void CapsuleCollider::SetDirection(int direction) {
     _direction = direction;
     MarkShapeChanged();
 }
-detail::ShapeSpec CapsuleCollider::Spec() const {
-    detail::ShapeSpec spec;
-    spec.kind = detail::ShapeSpec::Kind::Capsule;
-    spec.center = _center;
-    spec.radius = _radius;
-    spec.height = _height;
-    spec.direction = _direction;
-    return spec;
+detail::ShapeDescription CapsuleCollider::Describe() const {
+    detail::ShapeDescription description;
+    description.kind = detail::ShapeDescription::Kind::Capsule;
+    description.center = _center;
+    description.radius = _radius;
+    description.height = _height;
+    description.direction = _direction;
+    return description;
 }
 
 void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> indices) {
@@ -67,13 +67,13 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> indic
     MarkShapeChanged();
 }
 void MeshCollider::SetConvex(bool convex) { _convex = convex; MarkShapeChanged(); }
-detail::ShapeSpec MeshCollider::Spec() const {
-    detail::ShapeSpec spec;
-    spec.kind = detail::ShapeSpec::Kind::Mesh;
-    spec.vertices = &_vertices;
-    spec.indices = &_indices;
-    spec.convex = _convex;
-    return spec;
+detail::ShapeDescription MeshCollider::Describe() const {
+    detail::ShapeDescription description;
+    description.kind = detail::ShapeDescription::Kind::Mesh;
+    description.vertices = &_vertices;
+    description.indices = &_indices;
+    description.convex = _convex;
+    return description;
 }
 
 // ---- Registration: the shared collider fields first, then each shape's own ----

@@ -19,7 +19,7 @@ public:
     void SetSize(Vector3 size);
 
 private:
-    detail::ShapeSpec Spec() const override;
+    detail::ShapeDescription Describe() const override;
     Vector3 _center{0, 0, 0};
     Vector3 _size{1, 1, 1};
 };
@@ -34,7 +34,7 @@ public:
     void SetRadius(float radius);
 
 private:
-    detail::ShapeSpec Spec() const override;
+    detail::ShapeDescription Describe() const override;
     Vector3 _center{0, 0, 0};
     float _radius = 0.5f;
 };
@@ -56,7 +56,7 @@ public:
     void SetDirection(int direction);
 
 private:
-    detail::ShapeSpec Spec() const override;
+    detail::ShapeDescription Describe() const override;
     Vector3 _center{0, 0, 0};
     float _radius = 0.5f;
     float _height = 2.0f;
@@ -77,7 +77,7 @@ public:
     void SetConvex(bool convex);
 
 private:
-    detail::ShapeSpec Spec() const override;
+    detail::ShapeDescription Describe() const override;
     std::vector<Vector3> _vertices;
     std::vector<int> _indices;
     bool _convex = false;

@@ -286,11 +286,11 @@ void PhysicsWorld::Impl::Attach(ColliderSlot& slot) {
 void PhysicsWorld::Impl::BuildStandalone(ColliderSlot& slot) {
     Collider& collider = *slot.collider;
     const Transform& t = collider.transform();
-    const detail::ShapeSpec spec = collider.Spec();
+    const detail::ShapeDescription description = collider.Describe();
     slot.builtScale = t.lossyScale();
-    slot.shape = detail::BuildShape(collider, spec, slot.builtScale, false, slot.mesh);
+    slot.shape = detail::BuildShape(collider, description, slot.builtScale, false, slot.mesh);
     slot.holder = std::make_unique<btCompoundShape>(false, 1);
-    slot.holder->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(detail::ScaledCenter(spec, slot.builtScale))),
+    slot.holder->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(detail::ScaledCenter(description, slot.builtScale))),
                                slot.shape.get());
     slot.object = std::make_unique<btCollisionObject>();
     slot.object->setCollisionShape(slot.holder.get());
@@ -324,11 +324,11 @@ void PhysicsWorld::Impl::RebuildBody(BodySlot& slot) {
     btVector3 middle(0, 0, 0);
     for (ColliderSlot* c : slot.colliders) {
         const Transform& ct = c->collider->transform();
-        const detail::ShapeSpec spec = c->collider->Spec();
+        const detail::ShapeDescription description = c->collider->Describe();
         c->builtScale = ct.lossyScale();
         c->builtRelative = inverse * detail::WorldPose(ct);
-        c->shape = detail::BuildShape(*c->collider, spec, c->builtScale, !kinematic, c->mesh);
-        btTransform placed = c->builtRelative * btTransform(btQuaternion::getIdentity(), ToBt(detail::ScaledCenter(spec, c->builtScale)));
+        c->shape = detail::BuildShape(*c->collider, description, c->builtScale, !kinematic, c->mesh);
+        btTransform placed = c->builtRelative * btTransform(btQuaternion::getIdentity(), ToBt(detail::ScaledCenter(description, c->builtScale)));
         placements.push_back(placed);
         middle += placed.getOrigin();
         c->seenVersion = detail::SeenVersion(ct);

@@ -129,10 +129,10 @@ btTransform WorldPose(const Transform& transform);
 uint64_t SeenVersion(const Transform& transform);
 
 /// Builds the Bullet shape of a collider at the given scale; `dynamic` turns meshes convex.
-std::unique_ptr<btCollisionShape> BuildShape(const Collider& collider, const ShapeSpec& spec, Vector3 scale,
+std::unique_ptr<btCollisionShape> BuildShape(const Collider& collider, const ShapeDescription& description, Vector3 scale,
                                              bool dynamic, std::unique_ptr<btTriangleMesh>& mesh);
 /// The collider-space offset of the shape, already scaled.
-Vector3 ScaledCenter(const ShapeSpec& spec, Vector3 scale);
+Vector3 ScaledCenter(const ShapeDescription& description, Vector3 scale);
 
 }  // namespace detail
 

@@ -143,7 +143,9 @@ public:
         i.type = typeid(T);
         i.kind = TypeKind::Component;
         i.baseType = typeid(Base);
-        i.makeComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        // An abstract base registers its fields for its kinds to inherit; files name only the kinds.
+        if constexpr (!std::is_abstract_v<T>)
+            i.makeComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         i.findOn = [](GameObject& object) -> void* {
             T* c = object.GetComponent<T>();
             return c ? static_cast<Component*>(c) : nullptr;

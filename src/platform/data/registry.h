@@ -53,7 +53,7 @@ struct TypeInfo {
     std::type_index baseType = typeid(void);
     std::vector<FieldInfo> fields;  // declared by this type; base fields live in the base
     std::vector<MethodInfo> methods;
-    std::function<std::unique_ptr<Component>()> makeComponent;
+    std::function<std::unique_ptr<Component>()> makeComponent;  // empty for an abstract base
     std::function<std::shared_ptr<void>()> makeRecord;
     /// The first component of this type on the object (the object itself for GameObject), or null.
     std::function<void*(GameObject&)> findOn;

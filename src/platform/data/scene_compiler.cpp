@@ -138,6 +138,7 @@ private:
         const TypeInfo* type = FindType(typeName);
         if (!type || type->kind != TypeKind::Component) throw DataError("unknown component type '" + typeName + "'");
         if (FindTransformKind(type->type)) throw DataError(typeName + " is a transform; give it with its own key");
+        if (!type->makeComponent) throw DataError(typeName + " is an abstract base; name one of its kinds");
         ComponentDesc c;
         c.type = type;
         c.values.reserve(8);

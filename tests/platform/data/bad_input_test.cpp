@@ -16,6 +16,8 @@ const BadCase kCases[] = {
      "data: bad/syntax.json:2:18: syntax error while parsing object key - unexpected '}'; expected string literal"},
     {"bad/unknown_type.json",
      "data: bad/unknown_type.json: A: unknown component type 'Nope'"},
+    {"bad/abstract_type.json",
+     "data: bad/abstract_type.json: A: Shape is an abstract base; name one of its kinds"},
     {"bad/unknown_field.json",
      "data: bad/unknown_field.json: A/B: Kinds.cuont: unknown field"},
     {"bad/wrong_value.json",

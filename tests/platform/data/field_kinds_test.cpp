@@ -70,6 +70,13 @@ TEST_F(FieldKindsTest, EveryKindRoundTrips) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(FieldKindsTest, AnAbstractBaseRegistersFieldsForItsKinds) {
+    Load("scenes/square.json");
+    const Square* square = GameObject::Find("A")->GetComponent<Square>();
+    ASSERT_NE(square, nullptr);
+    EXPECT_EQ(square->sides, 4);
+}
+
 TEST_F(FieldKindsTest, AnAssetIsReadOnceAndShared) {
     Load("scenes/kinds.json");
     const Kinds& first = *Find("Holder").GetComponent<Kinds>();

@@ -64,6 +64,9 @@ LT_REGISTER_COMPONENT(Kinds, Probe) {
     field("span", &Kinds::span);
 }
 
+LT_REGISTER_COMPONENT(Shape, Component) { field("sides", &Shape::sides); }
+LT_REGISTER_COMPONENT(Square, Shape) {}
+
 LT_REGISTER_COMPONENT(Receiver, Traced) {
     method("Ping", &Receiver::Ping);
     method("SetFlag", &Receiver::SetFlag);

@@ -80,6 +80,19 @@ public:
 };
 
 /// Target of designer callbacks.
+/// An abstract base with a field its kinds inherit.
+class Shape : public Component {
+    LT_REFLECT(Shape);
+
+public:
+    virtual int Corners() const = 0;
+    int sides = 0;
+};
+class Square : public Shape {
+public:
+    int Corners() const override { return 4; }
+};
+
 class Receiver : public Traced {
 public:
     void Ping() { Note("Ping()"); }

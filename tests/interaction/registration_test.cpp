@@ -3,19 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/data/registry.h"
+#include "support/registration_check.h"
 
 namespace lt {
 namespace {
 
-struct Callable {
-    const char* type;
-    const char* method;
-    ArgKind argument;
-};
-
 TEST(InteractionRegistration, EveryDesignerCallableMethodIsRegisteredWithItsArgument) {
-    const Callable table[] = {
+    const test::DesignerCallable table[] = {
         {"Interactable", "Interact", ArgKind::None},
         {"Interactable", "DisableInteraction", ArgKind::None},
         {"TriggerInteractant", "DisableInteraction", ArgKind::None},
@@ -46,15 +40,7 @@ TEST(InteractionRegistration, EveryDesignerCallableMethodIsRegisteredWithItsArgu
         {"GenericTweenEvent", "StartTween", ArgKind::None},
         {"GenericTweenEvent", "StopTween", ArgKind::None},
     };
-    for (const Callable& c : table) {
-        const TypeInfo* type = FindType(c.type);
-        ASSERT_NE(type, nullptr) << c.type;
-        const MethodInfo* method = type->FindMethod(c.method);
-        ASSERT_NE(method, nullptr) << c.type << "." << c.method;
-        EXPECT_EQ(method->argument, c.argument) << c.type << "." << c.method;
-    }
-    for (const char* placedOnly : {"DistanceChecker", "FaceCamera", "GenericTweenUI", "GenericTweenWorld"})
-        EXPECT_NE(FindType(placedOnly), nullptr) << placedOnly;
+    test::ExpectRegistered(table, {"DistanceChecker", "FaceCamera", "GenericTweenUI", "GenericTweenWorld"});
 }
 
 }  // namespace

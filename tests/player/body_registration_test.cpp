@@ -3,18 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/data/registry.h"
+#include "support/registration_check.h"
 
 namespace lt {
 namespace {
 
 TEST(BodyRegistration, EveryDesignerCallableMethodIsRegisteredWithItsArgument) {
-    struct Callable {
-        const char* type;
-        const char* method;
-        ArgKind argument;
-    };
-    const Callable table[] = {
+    const test::DesignerCallable table[] = {
         {"PlayerRagdoll", "EnableRagdoll", ArgKind::Bool},
         {"PlayerRagdoll", "EnableAndForceRagdoll", ArgKind::None},
         {"PlayerRagdoll", "DisableRestrictiveComponents", ArgKind::None},
@@ -24,15 +19,7 @@ TEST(BodyRegistration, EveryDesignerCallableMethodIsRegisteredWithItsArgument) {
         {"PlayerChanger", "EnableNewPlayer", ArgKind::None},
         {"PlayerChanger", "ChangeSegmentPlayer", ArgKind::None},
     };
-    for (const Callable& c : table) {
-        const TypeInfo* type = FindType(c.type);
-        ASSERT_NE(type, nullptr) << c.type;
-        const MethodInfo* method = type->FindMethod(c.method);
-        ASSERT_NE(method, nullptr) << c.type << "." << c.method;
-        EXPECT_EQ(method->argument, c.argument) << c.type << "." << c.method;
-    }
-    for (const char* placedOnly : {"TailGroupManager", "TailPart", "PlayerTextureChanger"})
-        EXPECT_NE(FindType(placedOnly), nullptr) << placedOnly;
+    test::ExpectRegistered(table, {"TailGroupManager", "TailPart", "PlayerTextureChanger"});
 }
 
 }  // namespace

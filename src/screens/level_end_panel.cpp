@@ -6,7 +6,7 @@
 #include "platform/data/instantiate.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
-#include "scenario/afterlife_sequence.h"
+#include "scenario/afterlife/afterlife_sequence.h"
 #include "segments/scene_requirement.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"

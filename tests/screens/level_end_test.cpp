@@ -6,7 +6,7 @@
 #include "end_of_level_fixture.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenario/afterlife_sequence.h"
+#include "scenario/afterlife/afterlife_sequence.h"
 #include "shell/event_manager.h"
 #include "shell/game_manager.h"
 #include "shell/preference_manager.h"

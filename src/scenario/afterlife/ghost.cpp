@@ -1,4 +1,4 @@
-#include "scenario/ghost.h"
+#include "scenario/afterlife/ghost.h"
 
 namespace lifetrail {
 

@@ -1,10 +1,10 @@
-#include "scenario/afterlife_sequence.h"
+#include "scenario/afterlife/afterlife_sequence.h"
 
 #include "platform/anim/animator.h"
 #include "platform/data/content_library.h"
 #include "platform/data/instantiate.h"
 #include "platform/tween/tween.h"
-#include "scenario/ghost.h"
+#include "scenario/afterlife/ghost.h"
 #include "screens/circle_transition.h"
 #include "screens/level_end_panel.h"
 #include "segments/scene_requirement.h"

@@ -7,8 +7,8 @@
 #include "end_of_level_fixture.h"
 #include "platform/anim/animator.h"
 #include "screens/circle_transition.h"
-#include "scenario/afterlife_sequence.h"
-#include "scenario/ghost.h"
+#include "scenario/afterlife/afterlife_sequence.h"
+#include "scenario/afterlife/ghost.h"
 
 namespace lifetrail::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "player/body_requirement.h"
 #include "player/player_movement.h"
 #include "player/tail_group_manager.h"
-#include "player/vehicle_contact.h"
+#include "scenario/characters/vehicle.h"
 #include "segments/segment_controller.h"
 
 namespace lifetrail {
@@ -17,7 +17,7 @@ constexpr float kFailDelay = 0.3f;
 void PlayerSqueeze::SetPlayer() { OwnComponent<Collider>(*this, "collider").SetIsTrigger(true); }
 
 void PlayerSqueeze::OnTriggerEnter(Collider& other) {
-    if (!IsVehicle(other.gameObject())) return;
+    if (!other.gameObject().GetComponent<Vehicle>()) return;
     FireCallback();
     OwnComponent<Collider>(*this, "collider").SetEnabled(false);
     OwnComponent<TailGroupManager>(*this, "TailGroupManager").SetEnabled(false);

@@ -7,8 +7,8 @@
 #include "player/player_movement.h"
 #include "player/player_squeeze.h"
 #include "player/tail_group_manager.h"
+#include "scenario/characters/vehicle.h"
 #include "segment_fixture.h"
-#include "vehicle_stand_in.h"
 
 namespace lifetrail::test {
 namespace {

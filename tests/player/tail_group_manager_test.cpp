@@ -5,7 +5,7 @@
 #include "platform/anim/animator.h"
 #include "player/tail_group_manager.h"
 #include "player/tail_part.h"
-#include "vehicle_stand_in.h"
+#include "scenario/characters/vehicle.h"
 
 namespace lifetrail::test {
 

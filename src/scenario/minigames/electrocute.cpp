@@ -1,0 +1,54 @@
+#include "scenario/minigames/electrocute.h"
+
+#include "platform/tween/tween.h"
+
+namespace lifetrail {
+namespace {
+constexpr float kShockDelay = 2;
+const Vector3 kShakeUp{0, 0.1f, 0};
+const Vector3 kShakeTilt{3, 0, 0};
+constexpr float kBlinkTime = 0.15f;
+constexpr float kBlinkExtra = 0.2f;  // added to the counter on each blink
+}  // namespace
+
+void Electrocute::StartAnimations() {
+    const Transform& look = _defaultParent->transform();
+    _skeletonParent->transform().SetPositionAndRotation(look.position(), look.rotation());
+    StartRoutine(Shock());
+    StartRoutine(WaitAndCallBack());
+}
+
+Routine Electrocute::Shock() {
+    Ref<Animator>(GetComponent<Animator>())->SetTrigger("ElectrocuteTrigger");
+    co_await Seconds(kShockDelay);
+    _defaultParent->SetActive(false);
+    _skeletonParent->SetActive(true);
+    _electrocuteParticle->Play();
+    Transform& skeleton = _skeletonParent->transform();
+    Tween::PunchPosition(skeleton, kShakeUp, _duration, 30, 1).SetEase(Ease::Linear);
+    Tween::PunchRotation(skeleton, kShakeTilt, _duration, 10, 1).SetEase(Ease::Linear);
+    for (float counter = 0; counter < _duration;) {
+        counter += Time::deltaTime() + kBlinkExtra;
+        _femaleObj->SetActive(true);
+        co_await Seconds(kBlinkTime);
+        _femaleObj->SetActive(false);
+        co_await Seconds(kBlinkTime);
+    }
+}
+
+Routine Electrocute::WaitAndCallBack() {
+    co_await Seconds(_callBackTime);
+    FireCallback();
+}
+
+LT_REGISTER_COMPONENT(Electrocute, ConditionOutput) {
+    field("_duration", &Electrocute::_duration);
+    field("_callBackTime", &Electrocute::_callBackTime);
+    field("_defaultParent", &Electrocute::_defaultParent);
+    field("_skeletonParent", &Electrocute::_skeletonParent);
+    field("_femaleObj", &Electrocute::_femaleObj);
+    field("_electrocuteParticle", &Electrocute::_electrocuteParticle);
+    method("StartAnimations", &Electrocute::StartAnimations);
+}
+
+}  // namespace lifetrail

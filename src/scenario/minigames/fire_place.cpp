@@ -1,0 +1,35 @@
+#include "scenario/minigames/fire_place.h"
+
+#include <algorithm>
+
+#include "platform/physics/collider.h"
+#include "platform/tween/tween.h"
+
+namespace lifetrail {
+namespace {
+constexpr float kOutScale = 0.1f;
+constexpr float kShrinkTime = 0.5f;
+}  // namespace
+
+void FirePlace::OnTriggerStay(Collider& other) {
+    if (&other.gameObject() != _waterObject.Get()) return;
+    if (transform().localScale().x <= kOutScale) Extinguish();
+    _elapsedTime += Time::fixedDeltaTime();
+    transform().SetLocalScale(_defaultScale * (1 - std::min(1.0f, _elapsedTime / _timeToExtinguish)));
+}
+
+void FirePlace::Extinguish() {
+    Ref<Collider>(GetComponent<Collider>())->SetEnabled(false);
+    FireCallback();
+    _particle->Stop();
+    Tween::Scale(transform(), 0.0f, kShrinkTime).SetEase(Ease::InBack).SetOwner(*this).OnComplete([this] {
+        gameObject().SetActive(false);
+    });
+}
+
+LT_REGISTER_COMPONENT(FirePlace, ConditionOutput) {
+    field("_waterObject", &FirePlace::_waterObject);
+    field("_timeToExtinguish", &FirePlace::_timeToExtinguish);
+}
+
+}  // namespace lifetrail

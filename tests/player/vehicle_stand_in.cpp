@@ -1,7 +1,0 @@
-#include "vehicle_stand_in.h"
-
-namespace lifetrail::test {
-
-LT_REGISTER_COMPONENT(Vehicle, Component) {}
-
-}  // namespace lifetrail::test

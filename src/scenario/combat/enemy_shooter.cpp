@@ -1,0 +1,42 @@
+#include "scenario/combat/enemy_shooter.h"
+
+#include "scenario/combat/bullet.h"
+#include "scenario/combat/facing.h"
+#include "scenario/combat/move_bullet_to_target.h"
+#include "scenario/combat/spawning.h"
+
+namespace lifetrail {
+
+const int EnemyShooter::FireTrigger = Animator::StringToHash("FireTrigger");
+
+void EnemyShooter::Awake() { _animator = GetComponent<Animator>(); }
+
+void EnemyShooter::Fire(Transform& targetTransform) {
+    const float now = Time::time();
+    if (now < _nextFireTime) return;
+    FacePoint(transform(), targetTransform.position());
+    _nextFireTime = now + _fireRate;
+    _animator->SetTrigger(FireTrigger);
+    FireCallback();
+    if (!dontUsePosition) {
+        GameObject& shot = SpawnForStage(_bulletTemplate, *_bulletSpawnPoint, Identity(), transform());
+        SpawnedComponent<Bullet>(shot).Launch(targetTransform.position(), _bulletSpeed);
+    } else {
+        GameObject& shot = SpawnForStage(cutsceneBulletTemplate, *_bulletSpawnPoint, Identity(), transform());
+        SpawnedComponent<MoveBulletToTarget>(shot).SetTarget(&targetTransform);
+    }
+}
+
+void EnemyShooter::FireAtObject(GameObject* target) { Fire(*Ref<Transform>(TransformOf(target))); }
+
+LT_REGISTER_COMPONENT(EnemyShooter, ConditionOutput) {
+    field("_bulletSpawnPoint", &EnemyShooter::_bulletSpawnPoint);
+    field("_bulletTemplate", &EnemyShooter::_bulletTemplate);
+    field("_fireRate", &EnemyShooter::_fireRate);
+    field("_bulletSpeed", &EnemyShooter::_bulletSpeed);
+    field("dontUsePosition", &EnemyShooter::dontUsePosition);
+    field("cutsceneBulletTemplate", &EnemyShooter::cutsceneBulletTemplate);
+    method("Fire", &EnemyShooter::FireAtObject);
+}
+
+}  // namespace lifetrail

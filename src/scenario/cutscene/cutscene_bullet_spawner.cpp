@@ -1,0 +1,33 @@
+#include "scenario/cutscene/cutscene_bullet_spawner.h"
+
+#include "platform/data/content_library.h"
+#include "platform/data/instantiate.h"
+#include "platform/tween/tween.h"
+
+namespace lifetrail {
+
+void CutsceneBulletSpawner::SpawnBulletAndShoot(Ref<GameObject> target) {
+    const Vector3 aim = target->transform().position();
+    GameObject& bullet = Instantiate(Content().LoadTemplate(_bulletTemplate), bulletSpawnPoint->position(), Identity());
+    bullet.transform().LookAt(aim);
+    Ref<GameObject> made = &bullet;
+    Tween::Move(bullet.transform(), aim, duration).SetEase(Ease::Linear).OnComplete([made] { Destroy(*made); });
+}
+
+Routine CutsceneBulletSpawner::WaitAndShoot(Ref<GameObject> target, float wait) {
+    co_await Seconds(wait);
+    SpawnBulletAndShoot(target);
+}
+
+LT_REGISTER_COMPONENT(CutsceneBulletSpawner, Component) {
+    field("bulletSpawnPoint", &CutsceneBulletSpawner::bulletSpawnPoint);
+    field("_bulletTemplate", &CutsceneBulletSpawner::_bulletTemplate);
+    field("duration", &CutsceneBulletSpawner::duration);
+    field("delay", &CutsceneBulletSpawner::delay);
+    method("SpawnBulletAndShoot", &CutsceneBulletSpawner::SpawnBulletAndShoot);
+    method("SpawnBullet", &CutsceneBulletSpawner::SpawnBullet);
+    method("SetDuration", &CutsceneBulletSpawner::SetDuration);
+    method("SetDelay", &CutsceneBulletSpawner::SetDelay);
+}
+
+}  // namespace lifetrail

@@ -1,0 +1,53 @@
+#include "scenario/props/tweened_props.h"
+
+#include "platform/nav/nav_mesh_obstacle.h"
+#include "platform/tween/tween.h"
+
+namespace lifetrail {
+
+namespace {
+
+constexpr float kGateTurn = 90;
+constexpr float kGateTime = 1;
+
+}  // namespace
+
+void GoblinBomb::FireTween() { StartRoutine(WaitAndThrow()); }
+
+Routine GoblinBomb::WaitAndThrow() {
+    co_await Seconds(_delay);
+    GrenadeTween();
+}
+
+void GoblinBomb::GrenadeTween() {
+    Tween::Move(transform(), _target->position(), _tweenTime).SetEase(_tweenEase);
+}
+
+void SampleGate::OpenGate() {
+    Ref<NavMeshObstacle>(GetComponent<NavMeshObstacle>())->SetEnabled(false);
+    const float yaw = transform().eulerAngles().y;
+    Tween::Rotate(transform(), Vector3(0, yaw - kGateTurn, 0), kGateTime).SetEase(Ease::InOutBack);
+}
+
+void BullGroup::MoveGroup() {
+    Tween::Move(transform(), _movePointTransform->position(), _movementTime).SetEase(Ease::Linear);
+}
+
+LT_REGISTER_COMPONENT(GoblinBomb, Component) {
+    field("_delay", &GoblinBomb::_delay);
+    field("_target", &GoblinBomb::_target);
+    field("_tweenTime", &GoblinBomb::_tweenTime);
+    field("_tweenEase", &GoblinBomb::_tweenEase);
+    method("FireTween", &GoblinBomb::FireTween);
+    method("GrenadeTween", &GoblinBomb::GrenadeTween);
+}
+
+LT_REGISTER_COMPONENT(SampleGate, Component) { method("OpenGate", &SampleGate::OpenGate); }
+
+LT_REGISTER_COMPONENT(BullGroup, Component) {
+    field("_movePointTransform", &BullGroup::_movePointTransform);
+    field("_movementTime", &BullGroup::_movementTime);
+    method("MoveGroup", &BullGroup::MoveGroup);
+}
+
+}  // namespace lifetrail

@@ -1,0 +1,23 @@
+#include "scenario/props/water.h"
+
+#include "platform/tween/tween.h"
+
+namespace lifetrail {
+
+namespace {
+
+constexpr float kShrunkScale = 0.1f;
+constexpr float kGrowTime = 1;
+
+}  // namespace
+
+void Water::SegmentBeforeStart() {
+    _defaultScale = transform().localScale();
+    transform().SetLocalScale(Vector3(kShrunkScale));
+}
+
+void Water::SegmentStart() { Tween::Scale(transform(), _defaultScale, kGrowTime); }
+
+LT_REGISTER_COMPONENT(Water, SegmentElement) {}
+
+}  // namespace lifetrail

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/data/scene_loader.h"
 #include "platform/sdk/banner_ads.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
@@ -26,8 +27,7 @@ TEST(BannerAdManagerTest, ShowsARefreshingFixedHeightBannerAtTheBottom) {
 }
 
 // The element sits above the banner's reported height (adaptive, for the full screen width) and
-// returns there every frame. (With UI transforms not yet nameable in scene files, the element is
-// built in code and keeps the default offset of 0.)
+// returns there every frame; built in code, it keeps the default offset of 0.
 TEST(MoveElementAboveBannerTest, KeepsTheElementAboveTheBannerEveryFrame) {
     lt::test::TempDir data;
     test::ServiceLaunch launch(data);
@@ -44,6 +44,25 @@ TEST(MoveElementAboveBannerTest, KeepsTheElementAboveTheBannerEveryFrame) {
     rect.SetAnchoredPosition({0, 0});
     launch.Step(1);
     EXPECT_EQ(rect.anchoredPosition(), Vector2(30, 40 + height));
+}
+
+TEST(MoveElementAboveBannerTest, TheDesignersOffsetOf10AddsToTheBannerHeight) {
+    lt::test::TempDir data;
+    test::ServiceLaunch launch(data);
+    launch.engine.GetSystem<UiSystem>().SetScreenSize({828, 1792});
+    PreparedScene prepared = PrepareSceneFromText("hud", R"({ "objects": [ { "name": "Canvas", "rectTransform": {},
+        "children": [ { "name": "Button", "rectTransform": { "anchoredPosition": [0, 120] },
+          "components": [ { "type": "MoveElementAboveBanner", "_bannerHeightOffset": 10 } ] } ] } ] })", "hud");
+    Activate(prepared);
+    launch.Step(1);
+    auto* element = FindFirstObjectByType<MoveElementAboveBanner>();
+    ASSERT_NE(element, nullptr);
+    auto& rect = static_cast<RectTransform&>(element->transform());
+    const float height = AdaptiveBannerHeight(828);  // 90: the adaptive height's cap
+    EXPECT_EQ(rect.anchoredPosition(), Vector2(0, 120 + height + 10));
+    rect.SetAnchoredPosition({5, 5});
+    launch.Step(1);
+    EXPECT_EQ(rect.anchoredPosition(), Vector2(0, 120 + height + 10));
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "loopback_server.h"
 #include "service_launch.h"
 #include "services/game_pause.h"
+#include "services/outside_services.h"
 
 namespace lifetrail {
 namespace {
@@ -97,6 +100,22 @@ TEST_F(InternetConnectionCheckerTest, ConnectedProbeDoesNotRestartTimeUnderAnAd)
     EXPECT_EQ(Time::timeScale(), 0);
     GamePause::Release(PauseReason::Interstitial);
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(InternetConnectionCheckerTest, WithoutItsOwnAddressItProbesTheBuildsBundledFile) {
+    const char* source = std::getenv("LIFETRAIL_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    lt::BuildSettingsLoad load = lt::LoadBuildSettings(std::filesystem::path(source) / "content" / "build_settings.json");
+    ASSERT_TRUE(load.settings) << load.errors[0];
+    UseBuildSettings(*load.settings);
+    EXPECT_TRUE(Probe(""));
+
+    lt::BuildSettings missing = *load.settings;
+    missing.probeFileRoot = data.Path();
+    missing.probeAddress = "file://" + (data / "absent.txt").string();
+    UseBuildSettings(missing);
+    EXPECT_FALSE(Probe(""));
+    EXPECT_TRUE(overlay->activeSelf());
 }
 
 TEST_F(InternetConnectionCheckerTest, OverlappingChecksLetTheLastToFinishDecide) {

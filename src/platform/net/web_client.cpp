@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/core/log.h"
 #include "platform/net/url_check.h"
+#include "platform/net/web_delivery.h"
 
 namespace lt {
 namespace {
@@ -22,7 +24,7 @@ void InitCurlOnce() {
 
 struct Transfer {
     WebCallback onDone;
-    std::string shownUrl;  // redacted, for error texts
+    std::string where;     // "net: GET <redacted URL>: ", for error texts
     std::size_t maxBodyBytes = 0;
     CURL* easy = nullptr;  // null for a request refused before curl saw it
     std::string body;
@@ -31,6 +33,9 @@ struct Transfer {
     CURLcode result = CURLE_OK;
     std::string refusal;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    std::optional<WebUpload> upload;  // POST only; curl reads the body from here
+    curl_slist* headers = nullptr;
+    double due = -1;  // simulated delivery time; < 0: handed back once it ends
 };
 
 size_t WriteBody(char* data, size_t size, size_t count, void* userData) {
@@ -57,7 +62,7 @@ WebResponse ResponseOf(Transfer& transfer) {
         return response;
     }
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
-    const std::string where = "net: GET " + transfer.shownUrl + ": ";
+    const std::string& where = transfer.where;
     if (transfer.bodyTooLarge || transfer.result == CURLE_FILESIZE_EXCEEDED) {
         response.bodyTooLarge = true;
         response.error = where + "body larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
@@ -80,10 +85,25 @@ struct WebClient::Impl {
     std::map<WebRequestId, std::unique_ptr<Transfer>> open;
 
     void Release(Transfer& transfer) {
-        if (!transfer.easy) return;
-        curl_multi_remove_handle(multi, transfer.easy);
-        curl_easy_cleanup(transfer.easy);
-        transfer.easy = nullptr;
+        if (transfer.easy) {
+            curl_multi_remove_handle(multi, transfer.easy);
+            curl_easy_cleanup(transfer.easy);
+            transfer.easy = nullptr;
+        }
+        curl_slist_free_all(transfer.headers);
+        transfer.headers = nullptr;
+    }
+
+    bool ConfigureUpload(Transfer& transfer) {
+        const WebUpload& upload = *transfer.upload;
+        transfer.headers = curl_slist_append(nullptr, ("Content-Type: " + upload.contentType).c_str());
+        // No "Expect: 100-continue" round trip before larger bodies.
+        if (transfer.headers) transfer.headers = curl_slist_append(transfer.headers, "Expect:");
+        CURL* easy = transfer.easy;
+        return transfer.headers && curl_easy_setopt(easy, CURLOPT_POST, 1L) == CURLE_OK &&
+               curl_easy_setopt(easy, CURLOPT_POSTFIELDS, upload.body.data()) == CURLE_OK &&
+               curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.body.size())) == CURLE_OK &&
+               curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers) == CURLE_OK;
     }
 
     std::string Configure(Transfer& transfer, const WebRequest& request, const net::CheckedUrl& url) {
@@ -92,7 +112,7 @@ struct WebClient::Impl {
         bool ok = curl_easy_setopt(easy, CURLOPT_URL, url.url.c_str()) == CURLE_OK &&
                   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols) == CURLE_OK &&
                   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-                  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+                  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, transfer.upload ? 0L : 1L) == CURLE_OK &&
                   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, std::max(0L, long{options.maxRedirects})) == CURLE_OK &&
                   // An empty proxy also overrides http_proxy and friends from the environment.
                   curl_easy_setopt(easy, CURLOPT_PROXY, options.proxy.c_str()) == CURLE_OK &&
@@ -102,36 +122,39 @@ struct WebClient::Impl {
                   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody) == CURLE_OK &&
                   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer) == CURLE_OK &&
                   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer) == CURLE_OK &&
-                  curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer) == CURLE_OK;
-        if (!ok) return "net: GET " + transfer.shownUrl + ": curl refused the request options";
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK)
-            return "net: GET " + transfer.shownUrl + ": curl could not take the request";
+                  curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer) == CURLE_OK &&
+                  (!transfer.upload || ConfigureUpload(transfer));
+        if (!ok) return transfer.where + "curl refused the request options";
+        if (curl_multi_add_handle(multi, easy) != CURLM_OK) return transfer.where + "curl could not take the request";
         return {};
     }
 
     void Start(Transfer& transfer, const WebRequest& request) {
         if (!multi) {
-            transfer.refusal = "net: GET " + transfer.shownUrl + ": curl is not available";
+            transfer.refusal = transfer.where + "curl is not available";
             return;
         }
         if (request.timeout.count() <= 0) {
-            transfer.refusal = "net: GET " + transfer.shownUrl + ": timeout must be positive";
+            transfer.refusal = transfer.where + "timeout must be positive";
             return;
         }
-        net::CheckedUrl url = net::CheckUrl(request.url, request.fileRoot);
+        // An upload never goes to a file.
+        net::CheckedUrl url = net::CheckUrl(request.url, transfer.upload ? std::filesystem::path() : request.fileRoot);
         if (!url.error.empty()) {
             transfer.refusal = url.error;
             return;
         }
         transfer.easy = curl_easy_init();
         if (!transfer.easy) {
-            transfer.refusal = "net: GET " + transfer.shownUrl + ": curl_easy_init failed";
+            transfer.refusal = transfer.where + "curl_easy_init failed";
             return;
         }
         transfer.refusal = Configure(transfer, request, url);
         if (!transfer.refusal.empty()) {
             curl_easy_cleanup(transfer.easy);
             transfer.easy = nullptr;
+            curl_slist_free_all(transfer.headers);
+            transfer.headers = nullptr;
         }
     }
 
@@ -146,6 +169,14 @@ struct WebClient::Impl {
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             transfer->done = true;
             transfer->result = message->data.result;
+        }
+    }
+
+    /// Simulated delivery: the transfer is due, so the frame waits for it.
+    void WaitFor(const Transfer& transfer) {
+        while (!transfer.done && multi) {
+            curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+            Advance();
         }
     }
 };
@@ -163,11 +194,22 @@ WebClient::~WebClient() {
 }
 
 WebRequestId WebClient::Get(const WebRequest& request, WebCallback onDone) {
+    return Start(request, nullptr, std::move(onDone));
+}
+
+WebRequestId WebClient::Post(const WebRequest& request, WebUpload upload, WebCallback onDone) {
+    return Start(request, &upload, std::move(onDone));
+}
+
+WebRequestId WebClient::Start(const WebRequest& request, WebUpload* upload, WebCallback onDone) {
     const WebRequestId id = _impl->nextId++;
     auto transfer = std::make_unique<Transfer>();
     transfer->onDone = std::move(onDone);
-    transfer->shownUrl = net::RedactUrl(request.url);
+    transfer->where = std::string(upload ? "net: POST " : "net: GET ") + net::RedactUrl(request.url) + ": ";
+    if (upload) transfer->upload = std::move(*upload);
     transfer->maxBodyBytes = request.maxBodyBytes;
+    if (const WebDeliveryTiming& timing = CurrentWebDeliveryTiming(); timing.now)
+        transfer->due = timing.now() + timing.latencySeconds;
     _impl->Start(*transfer, request);
     // A refusal waits for the next Poll, so the caller never sees its callback inside Get.
     transfer->done = !transfer->refusal.empty();
@@ -185,10 +227,17 @@ bool WebClient::Cancel(WebRequestId id) {
 
 void WebClient::Poll() {
     if (_impl->multi) _impl->Advance();
+    const WebDeliveryTiming& timing = CurrentWebDeliveryTiming();
+    const double now = timing.now ? timing.now() : 0;
     // Snapshot first: callbacks may start or cancel requests while we deliver.
     std::vector<WebRequestId> ended;
-    for (const auto& [id, transfer] : _impl->open)
+    for (const auto& [id, transfer] : _impl->open) {
+        if (transfer->due >= 0 && timing.now) {
+            if (now < transfer->due) continue;
+            _impl->WaitFor(*transfer);
+        }
         if (transfer->done) ended.push_back(id);
+    }
     for (WebRequestId id : ended) {
         auto found = _impl->open.find(id);
         if (found == _impl->open.end()) continue;  // cancelled by an earlier callback

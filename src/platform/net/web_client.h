@@ -1,6 +1,7 @@
 #pragma once
-// WebClient: GET requests started on the main thread and completed there. The owner calls Poll()
-// once a frame; Poll never waits for the network (a file URL is read inside it), and completion
+// WebClient: GET and POST requests started on the main thread and completed there. The owner
+// calls Poll() once a frame; Poll never waits for the network (a file URL is read inside it),
+// except for a request that is due under simulated delivery (web_delivery.h), and completion
 // callbacks run inside it. One client belongs to one thread.
 
 #include <cstdint>
@@ -35,6 +36,9 @@ public:
     /// cancelled first; a refused request (bad URL, bad timeout) is reported the same way, never
     /// from inside Get.
     WebRequestId Get(const WebRequest& request, WebCallback onDone);
+    /// Starts a POST of `upload`, delivered like Get. Redirects are not followed (a 3xx answer is
+    /// delivered as it is), and file URLs are refused.
+    WebRequestId Post(const WebRequest& request, WebUpload upload, WebCallback onDone);
     /// Drops the request without calling back; false when it is unknown or already delivered.
     bool Cancel(WebRequestId id);
 
@@ -45,6 +49,8 @@ public:
     int OpenCount() const;
 
 private:
+    WebRequestId Start(const WebRequest& request, WebUpload* upload, WebCallback onDone);
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// What a GET request asks for and what it delivers back.
+// What a request asks for and what it delivers back.
 
 #include <chrono>
 #include <cstddef>
@@ -18,6 +18,12 @@ struct WebRequest {
     /// Opts this request in to file:// URLs (bundled defaults): the file must resolve inside this
     /// folder after "..", symbolic links and percent-escapes are resolved. Empty: file URLs refused.
     std::filesystem::path fileRoot;
+};
+
+/// A body sent with POST.
+struct WebUpload {
+    std::string contentType;  // e.g. "application/json"
+    std::string body;
 };
 
 struct WebResponse {

@@ -3,7 +3,10 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <cstring>
 #include <limits>
+#include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -13,12 +16,47 @@ namespace {
 using Json = nlohmann::json;
 using CharRule = std::function<bool(unsigned char)>;
 
+/// The path when it is relative and stays inside `folder` (as content paths must).
+std::optional<std::filesystem::path> InsideFolder(const std::filesystem::path& folder, const std::string& relative) {
+    std::filesystem::path path(relative);
+    if (relative.empty() || path.is_absolute()) return std::nullopt;
+    std::filesystem::path normal = path.lexically_normal();
+    if (normal.empty() || *normal.begin() == "..") return std::nullopt;
+    return std::filesystem::absolute(folder) / normal;
+}
+
+/// A file:// URL for an absolute path, escaping what a URL path cannot hold.
+std::string FileUrl(const std::filesystem::path& path) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : path.string()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) url += static_cast<char>(c);
+        else url += {'%', kHex[c >> 4], kHex[c & 15]};
+    }
+    return url;
+}
+
+std::optional<Json> ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    Json json = Json::parse(text.str(), nullptr, false, true);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    return json;
+}
+
 struct Checker {
     const Json& json;
     std::string prefix;
+    std::map<std::string, std::string> includedPrefix;  // fields that came from the included file
+    std::filesystem::path folder;
     std::vector<std::string> errors;
 
-    void Error(const std::string& field, const std::string& what) { errors.push_back(prefix + field + ": " + what); }
+    void Error(const std::string& field, const std::string& what) {
+        auto included = includedPrefix.find(field);
+        errors.push_back((included != includedPrefix.end() ? included->second : prefix) + field + ": " + what);
+    }
 
     /// The field when it is a string; otherwise one error.
     const Json* String(const char* field) {
@@ -44,12 +82,28 @@ struct Checker {
         else out = text;
     }
 
-    void Address(const char* field, std::string& out) {
+    static bool IsWebAddress(const std::string& text) { return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0; }
+
+    void Collector(const char* field, std::string& out) {
         const Json* value = String(field);
         if (!value) return;
         const std::string& text = value->get_ref<const std::string&>();
-        if (text.rfind("http://", 0) != 0 && text.rfind("https://", 0) != 0) Error(field, "expected an http:// or https:// address");
+        if (!text.empty() && !IsWebAddress(text)) Error(field, "expected an http:// or https:// address, or \"\"");
         else out = text;
+    }
+
+    void Probe(const char* field, std::string& out, std::filesystem::path& fileRoot) {
+        const Json* value = String(field);
+        if (!value) return;
+        const std::string& text = value->get_ref<const std::string&>();
+        if (IsWebAddress(text)) {
+            out = text;
+        } else if (auto file = text.rfind("file:", 0) == 0 ? InsideFolder(folder, text.substr(5)) : std::nullopt) {
+            out = FileUrl(*file);
+            fileRoot = std::filesystem::absolute(folder);
+        } else {
+            Error(field, "expected an http:// or https:// address, or file: and a path inside the settings' folder");
+        }
     }
 
     void Secret(const char* field, AppSecret& out) {
@@ -74,7 +128,7 @@ bool LowerOrDigit(unsigned char c) { return std::islower(c) || std::isdigit(c); 
 
 }  // namespace
 
-BuildSettingsLoad ParseBuildSettings(std::string_view text, const std::string& source) {
+BuildSettingsLoad ParseBuildSettings(std::string_view text, const std::string& source, const std::filesystem::path& folder) {
     const std::string prefix = "sdk: build settings: " + source + ": ";
     BuildSettingsLoad load;
     Json json = Json::parse(text, nullptr, false, true);
@@ -82,7 +136,31 @@ BuildSettingsLoad ParseBuildSettings(std::string_view text, const std::string& s
         load.errors.push_back(prefix + "not a JSON object");
         return load;
     }
-    Checker check{json, prefix, {}};
+    Checker check{json, prefix, {}, folder, {}};
+    if (json.contains("include")) {
+        const Json include = json["include"];
+        json.erase("include");
+        auto file = include.is_string() ? InsideFolder(folder, include.get<std::string>()) : std::nullopt;
+        if (!file) {
+            load.errors.push_back(prefix + "include: expected a file path inside the settings' folder");
+            return load;
+        }
+        const std::string includedPrefix = "sdk: build settings: " + file->string() + ": ";
+        std::optional<Json> included = ReadJson(*file);
+        if (!included) {
+            load.errors.push_back(includedPrefix + "cannot be read as a JSON object");
+            return load;
+        }
+        if (included->contains("include")) {
+            load.errors.push_back(includedPrefix + "include: an included file may not include another");
+            return load;
+        }
+        for (auto& [key, value] : included->items()) {
+            if (json.contains(key)) continue;  // the including file's own value wins
+            json[key] = value;
+            check.includedPrefix[key] = includedPrefix;
+        }
+    }
     BuildSettings s;
     check.Text("adSdkKey", 86, KeyChar, "letters, digits or '_'", s.adSdkKey);
     check.Text("interstitialAdUnitId", 16, HexDigit, "hexadecimal digits", s.interstitialAdUnitId);
@@ -91,8 +169,8 @@ BuildSettingsLoad ParseBuildSettings(std::string_view text, const std::string& s
     check.Text("attributionAppToken", 12, LowerOrDigit, "lower-case letters and digits", s.attributionAppToken);
     check.Text("interstitialEventToken", 6, LowerOrDigit, "lower-case letters and digits", s.interstitialEventToken);
     check.Secret("attributionAppSecret", s.attributionAppSecret);
-    check.Address("probeAddress", s.probeAddress);
-    check.Address("collectorAddress", s.collectorAddress);
+    check.Probe("probeAddress", s.probeAddress, s.probeFileRoot);
+    check.Collector("collectorAddress", s.collectorAddress);
     load.errors = std::move(check.errors);
     if (load.errors.empty()) load.settings = std::move(s);
     return load;
@@ -103,7 +181,7 @@ BuildSettingsLoad LoadBuildSettings(const std::filesystem::path& file) {
     if (!in) return {{}, {"sdk: build settings: " + file.string() + ": cannot be read"}};
     std::stringstream text;
     text << in.rdbuf();
-    return ParseBuildSettings(text.str(), file.string());
+    return ParseBuildSettings(text.str(), file.string(), file.parent_path().empty() ? "." : file.parent_path());
 }
 
 }  // namespace lt

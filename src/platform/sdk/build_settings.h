@@ -6,10 +6,16 @@
 //   "attributionAppToken"     12 lower-case letters and digits
 //   "interstitialEventToken"  6 lower-case letters and digits
 //   "attributionAppSecret"    {"id": positive integer, "info": [four 32-bit unsigned integers]} (secret)
-//   "probeAddress", "collectorAddress"   http:// or https:// addresses
+//   "probeAddress"            an http:// or https:// address, or "file:" and a path relative to
+//                             the settings' folder (a bundled file: a probe answered locally)
+//   "collectorAddress"        an http:// or https:// address, or "" (events stay local)
+//   "include"                 optional: a file, relative to the settings' folder, that supplies
+//                             every field this file does not set (e.g. keys kept out of the
+//                             repository); it may not name a further file
 //
 // Every field is checked; each problem is one error naming the file and the field and the form
 // it must have. An error never shows a value, so a mistyped secret does not end up in a log.
+// Relative paths may not leave the settings' folder.
 
 #include <filesystem>
 #include <optional>
@@ -27,7 +33,9 @@ struct BuildSettings {
     std::string attributionAppToken;
     std::string interstitialEventToken;
     AppSecret attributionAppSecret;
-    std::string probeAddress, collectorAddress;
+    std::string probeAddress;             // a file probe as an absolute file:// URL
+    std::filesystem::path probeFileRoot;  // the folder a file probe lies in; empty for http(s)
+    std::string collectorAddress;
 };
 
 struct BuildSettingsLoad {
@@ -35,9 +43,10 @@ struct BuildSettingsLoad {
     std::vector<std::string> errors;        // "sdk: build settings: <file>: <field>: ..."
 };
 
-/// Checks the JSON text; `source` names it in errors.
-BuildSettingsLoad ParseBuildSettings(std::string_view text, const std::string& source);
-/// Reads and checks the file.
+/// Checks the JSON text; `source` names it in errors, `folder` is where its relative paths start.
+BuildSettingsLoad ParseBuildSettings(std::string_view text, const std::string& source,
+                                     const std::filesystem::path& folder = ".");
+/// Reads and checks the file (and the one it includes).
 BuildSettingsLoad LoadBuildSettings(const std::filesystem::path& file);
 
 }  // namespace lt

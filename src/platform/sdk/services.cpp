@@ -13,6 +13,7 @@ RemoteConfigSettings WithStateFile(RemoteConfigSettings settings, const std::fil
 Services::Services(ServicesSettings settings)
     : _clock(settings.startEpochSeconds),
       _journal(EventJournalFile(settings.dataFolder)),
+      _upload(settings.upload, _journal.File(), EventUploadStateFile(settings.dataFolder), _web, _clock),
       remoteConfig(WithStateFile(settings.remoteConfig, settings.dataFolder), _web, _clock),
       progression(_journal, _clock, settings.trackingOutcome),
       social(_journal, _clock, settings.socialInitLatencySeconds),
@@ -20,6 +21,7 @@ Services::Services(ServicesSettings settings)
 
 void Services::Poll() {
     _web.Poll();
+    _upload.Poll();
     remoteConfig.Poll();
     progression.Poll();
     social.Poll();

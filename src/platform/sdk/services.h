@@ -14,6 +14,7 @@
 #include "platform/sdk/attribution.h"
 #include "platform/sdk/event_analytics.h"
 #include "platform/sdk/event_journal.h"
+#include "platform/sdk/event_upload.h"
 #include "platform/sdk/progression_analytics.h"
 #include "platform/sdk/remote_config.h"
 #include "platform/sdk/service_clock.h"
@@ -25,6 +26,7 @@ struct ServicesSettings {
     std::filesystem::path dataFolder;      // the journal and the remote configuration's state
     RemoteConfigSettings remoteConfig;     // an empty stateFile is put in the data folder
     TestAdsSettings testAds;
+    EventUploadSettings upload;            // the collector; its state file is in the data folder
     TrackingAuthorization trackingOutcome = TrackingAuthorization::NotDetermined;
     double socialInitLatencySeconds = 0;
     double startEpochSeconds = -1;         // < 0: the wall clock; fixed for repeatable runs
@@ -40,11 +42,13 @@ public:
 
     const ServiceClock& clock() const { return _clock; }
     EventJournal& journal() { return _journal; }
+    const EventUpload& upload() const { return _upload; }
 
 private:
     ServiceClock _clock;
     WebClient _web;
     EventJournal _journal;
+    EventUpload _upload;
 
 public:  // declared after what they are built from
     RemoteConfig remoteConfig;

@@ -5,6 +5,7 @@
 #include "platform/net/reachability.h"
 #include "platform/net/web_client.h"
 #include "services/game_pause.h"
+#include "services/outside_services.h"
 
 namespace lifetrail {
 
@@ -41,6 +42,10 @@ Routine InternetConnectionChecker::CheckInternetConnection() {
     auto probe = std::make_shared<Probe>();
     WebRequest request;
     request.url = ConnectionCheckingAddress;
+    if (request.url.empty()) {  // the build's probe, which may be a bundled file
+        request.url = CurrentBuildSettings().probeAddress;
+        request.fileRoot = CurrentBuildSettings().probeFileRoot;
+    }
     request.timeout = std::chrono::milliseconds(static_cast<long long>(ProbeTimeoutSeconds * 1000));
     _web->Get(request, [probe](const WebResponse& response) {
         probe->done = true;

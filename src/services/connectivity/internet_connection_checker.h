@@ -24,7 +24,7 @@ public:
 
     bool IsConnectedToInternet = false;  // the last check's result
     Event<bool> OnConnectionCheckFinished;
-    std::string ConnectionCheckingAddress;  // designer-set: answers a plain GET
+    std::string ConnectionCheckingAddress;  // designer-set: answers a plain GET; empty: the build's probe
     Ref<GameObject> NoConnectionCanvas;     // designer-set: the overlay
     /// The device's reachability override ("reachable", "not-reachable"); empty: the machine's.
     std::string ReachabilityOverride;

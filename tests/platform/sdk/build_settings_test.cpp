@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/net/web_client.h"
+#include "support/temp_dir.h"
 
 namespace lt {
 namespace {
@@ -76,8 +81,100 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"secret_negative", "attributionAppSecret", Json{{"id", 31337}, {"info", {1, -2, 3, 4}}}, "four 32-bit"},
         BadCase{"secret_zero_id", "attributionAppSecret", Json{{"id", 0}, {"info", {1, 2, 3, 4}}}, "positive integer"},
         BadCase{"probe_scheme", "probeAddress", "ftp://x", "http:// or https://"},
+        BadCase{"probe_file_absolute", "probeAddress", "file:///etc/hostname", "a path inside the settings' folder"},
+        BadCase{"probe_file_outside", "probeAddress", "file:../probe.txt", "a path inside the settings' folder"},
+        BadCase{"collector_scheme", "collectorAddress", "ftp://x", "or \"\""},
         BadCase{"collector_missing", "collectorAddress", nullptr, "missing"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BuildSettings, AnEmptyCollectorMeansNoUpload) {
+    Json json = Valid();
+    json["collectorAddress"] = "";
+    BuildSettingsLoad load = ParseBuildSettings(json.dump(), "b.json");
+    ASSERT_TRUE(load.settings) << load.errors[0];
+    EXPECT_EQ(load.settings->collectorAddress, "");
+}
+
+/// Polls a GET of the probe with its file root until it ends.
+WebResponse Probe(const BuildSettings& settings) {
+    WebClient web;
+    WebRequest request;
+    request.url = settings.probeAddress;
+    request.fileRoot = settings.probeFileRoot;
+    WebResponse answer;
+    bool done = false;
+    web.Get(request, [&](const WebResponse& response) {
+        answer = response;
+        done = true;
+    });
+    for (int i = 0; i < 1000 && !done; ++i) web.Poll();
+    return answer;
+}
+
+TEST(BuildSettings, AFileProbeIsABundledFileTheWebClientReads) {
+    test::TempDir folder;
+    std::filesystem::create_directories(folder / "probe dir");
+    std::ofstream(folder / "probe dir" / "online.txt") << "online";
+    Json json = Valid();
+    json["probeAddress"] = "file:probe dir/online.txt";
+    std::ofstream(folder / "settings.json") << json.dump();
+
+    BuildSettingsLoad load = LoadBuildSettings(folder / "settings.json");
+    ASSERT_TRUE(load.settings) << load.errors[0];
+    EXPECT_EQ(load.settings->probeAddress.rfind("file:///", 0), 0u) << load.settings->probeAddress;
+    WebResponse answer = Probe(*load.settings);
+    EXPECT_TRUE(answer.Succeeded()) << answer.error;
+    EXPECT_EQ(answer.body, "online");
+
+    std::filesystem::remove(folder / "probe dir" / "online.txt");
+    EXPECT_FALSE(Probe(*load.settings).Succeeded()) << "a missing probe file is no connection";
+}
+
+TEST(BuildSettings, AnIncludedFileSuppliesWhatTheNamingFileLeavesOut) {
+    test::TempDir folder;
+    Json keys = Valid();
+    keys["bannerAdUnitId"] = "1111111111111111";
+    std::ofstream(folder / "keys.json") << keys.dump();
+    Json naming = {{"include", "keys.json"}, {"bannerAdUnitId", "2222222222222222"}};
+    std::ofstream(folder / "settings.json") << naming.dump();
+
+    BuildSettingsLoad load = LoadBuildSettings(folder / "settings.json");
+    ASSERT_TRUE(load.settings) << load.errors[0];
+    EXPECT_EQ(load.settings->adSdkKey, kKey);
+    EXPECT_EQ(load.settings->bannerAdUnitId, "2222222222222222");  // the naming file's own value wins
+}
+
+TEST(BuildSettings, IncludeErrorsNameTheFileAtFault) {
+    test::TempDir folder;
+    const std::string keysFile = (folder / "keys.json").string();
+    auto load = [&](const Json& keys, const Json& include) {
+        std::ofstream(folder / "keys.json", std::ios::trunc) << keys.dump();
+        std::ofstream(folder / "settings.json", std::ios::trunc) << Json{{"include", include}}.dump();
+        return LoadBuildSettings(folder / "settings.json").errors;
+    };
+    Json badKey = Valid();
+    badKey["adSdkKey"] = "short";
+    EXPECT_EQ(load(badKey, "keys.json"),
+              std::vector<std::string>{"sdk: build settings: " + keysFile + ": adSdkKey: expected 86 letters, digits or '_' (got 5 characters)"});
+    Json nested = Valid();
+    nested["include"] = "other.json";
+    EXPECT_EQ(load(nested, "keys.json"),
+              std::vector<std::string>{"sdk: build settings: " + keysFile + ": include: an included file may not include another"});
+    const std::string settingsFile = (folder / "settings.json").string();
+    EXPECT_EQ(load(Valid(), "../keys.json"),
+              std::vector<std::string>{"sdk: build settings: " + settingsFile + ": include: expected a file path inside the settings' folder"});
+    EXPECT_EQ(load(Valid(), "absent.json"),
+              std::vector<std::string>{"sdk: build settings: " + (folder / "absent.json").string() + ": cannot be read as a JSON object"});
+}
+
+TEST(BuildSettings, TheBundledSettingsLoadAndTheirProbeAnswersLocally) {
+    const char* source = std::getenv("LIFETRAIL_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    BuildSettingsLoad load = LoadBuildSettings(std::filesystem::path(source) / "content" / "build_settings.json");
+    ASSERT_TRUE(load.settings) << load.errors[0];
+    WebResponse answer = Probe(*load.settings);
+    EXPECT_TRUE(answer.Succeeded()) << answer.error;
+}
 
 TEST(BuildSettings, NotJsonOrMissingFile) {
     EXPECT_EQ(ParseBuildSettings("{oops", "b.json").errors, std::vector<std::string>{"sdk: build settings: b.json: not a JSON object"});

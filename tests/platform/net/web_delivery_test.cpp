@@ -1,0 +1,74 @@
+// Simulated delivery: a request is handed back at its start plus the latency on the given clock,
+// never earlier however fast the transfer, and never later however slow: the due Poll waits.
+
+#include "platform/net/web_delivery.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "loopback_server.h"
+#include "platform/net/web_client.h"
+#include "poll_helpers.h"
+
+namespace lt {
+namespace {
+
+using namespace std::chrono_literals;
+using test::Outcome;
+using test::Record;
+
+WebRequest Request(std::string url, std::chrono::milliseconds timeout) {
+    WebRequest request;
+    request.url = std::move(url);
+    request.timeout = timeout;
+    return request;
+}
+
+class SimulatedDelivery : public testing::Test {
+protected:
+    double clock = 10;
+    ScopedWebDeliveryTiming timing{{[this] { return clock; }, 0.5}};
+    test::LoopbackServer server;
+    WebClient client;
+};
+
+TEST_F(SimulatedDelivery, AFinishedRequestWaitsForItsTime) {
+    Outcome outcome;
+    client.Get(Request(server.Url("/echo/hello"), 10s), Record(outcome));
+    ASSERT_TRUE(test::WaitUntil([&] { return !server.Targets().empty(); }));
+    for (int i = 0; i < 20; ++i) {  // long enough for the answer to have arrived
+        client.Poll();
+        std::this_thread::sleep_for(5ms);
+    }
+    clock = 10.49;
+    client.Poll();
+    EXPECT_EQ(outcome.calls, 0);
+    clock = 10.5;
+    client.Poll();
+    ASSERT_EQ(outcome.calls, 1);
+    EXPECT_EQ(outcome.response.body, "hello");
+}
+
+TEST_F(SimulatedDelivery, ADueRequestStillRunningIsWaitedFor) {
+    Outcome outcome;
+    client.Get(Request(server.Url("/silent"), 300ms), Record(outcome));
+    clock = 11;
+    client.Poll();  // the only Poll: it waits until the transfer has ended (here by its timeout)
+    ASSERT_EQ(outcome.calls, 1);
+    EXPECT_TRUE(outcome.response.timedOut);
+}
+
+TEST(WebDelivery, RealDeliveryIsBackWhenTheScopeEnds) {
+    { ScopedWebDeliveryTiming timing({[] { return 0.0; }, 1}); }
+    EXPECT_FALSE(CurrentWebDeliveryTiming().now);
+    test::LoopbackServer server;
+    WebClient client;
+    Outcome outcome;
+    client.Get(Request(server.Url("/echo/now"), 10s), Record(outcome));
+    EXPECT_TRUE(test::PollUntil(client, [&] { return outcome.calls == 1; }));
+}
+
+}  // namespace
+}  // namespace lt

@@ -1,0 +1,145 @@
+// The collector upload: batches of the analytics events, acknowledged offsets kept across launches,
+// and a back-off that keeps every event in the journal while the collector fails.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "loopback_server.h"
+#include "platform/sdk/services.h"
+#include "sdk_test_helpers.h"
+#include "support/http_test_server.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace lt {
+namespace {
+
+using Json = nlohmann::json;
+
+class EventUploadTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Services> Launch(const std::string& collector) {
+        ServicesSettings settings;
+        settings.dataFolder = data.Path();
+        settings.startEpochSeconds = 1'700'000'000;
+        settings.upload.collectorAddress = collector;
+        settings.upload.checkIntervalSeconds = 0.5;
+        settings.upload.retryFirstSeconds = 1;
+        settings.upload.retryMaxSeconds = 4;
+        settings.upload.maxBatchEvents = 3;
+        return std::make_unique<Services>(settings);
+    }
+
+    /// Event names of every batch the server received, in order.
+    static std::vector<std::string> Names(const std::vector<test::HttpTestRequest>& requests) {
+        std::vector<std::string> names;
+        for (const auto& request : requests) {
+            const Json batch = Json::parse(request.body);
+            for (const Json& event : batch.at("events")) names.push_back(event.at("name").get<std::string>());
+        }
+        return names;
+    }
+
+    void LogEvents(Services& services, int count, const std::string& prefix = "e") {
+        for (int i = 0; i < count; ++i) services.analytics.LogEvent(prefix + std::to_string(i));
+    }
+
+    bool UploadedAll(Services& services) {
+        const auto journalBytes = std::filesystem::file_size(EventJournalFile(data.Path()));
+        return test::StepUntil(engine, [&] { services.Poll(); },
+                               [&] { return services.upload().AcknowledgedBytes() == journalBytes; });
+    }
+
+    Engine engine;
+    test::TempDir data;
+};
+
+TEST_F(EventUploadTest, SendsAnalyticsEventsInBatchesAndKeepsOtherServicesLocal) {
+    test::HttpTestServer collector;
+    auto services = Launch(collector.Url("/collect"));
+    LogEvents(*services, 4);
+    services->attribution.Start({"abcdef123456", AttributionEnvironment::Production, {77, {1, 2, 3, 4}}, true});
+    services->attribution.TrackEvent("x1y2z3");
+    services->progression.Initialize();
+    ASSERT_TRUE(UploadedAll(*services));
+
+    const auto requests = collector.Requests();
+    ASSERT_EQ(requests.size(), 2u);  // three, then the rest
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].target, "/collect");
+    EXPECT_EQ(requests[0].Header("content-type"), "application/json");
+    EXPECT_EQ(Names(requests), (std::vector<std::string>{"e0", "e1", "e2", "e3", "initialize"}));
+    for (const auto& request : requests) EXPECT_EQ(request.body.find("attribution"), std::string::npos) << request.body;
+}
+
+TEST_F(EventUploadTest, AcknowledgedEventsAreNotSentAgainOnTheNextLaunch) {
+    test::HttpTestServer collector;
+    {
+        auto services = Launch(collector.Url("/collect"));
+        LogEvents(*services, 2, "first");
+        ASSERT_TRUE(UploadedAll(*services));
+    }
+    auto services = Launch(collector.Url("/collect"));
+    LogEvents(*services, 1, "second");
+    ASSERT_TRUE(UploadedAll(*services));
+    EXPECT_EQ(Names(collector.Requests()), (std::vector<std::string>{"first0", "first1", "second0"}));
+}
+
+TEST_F(EventUploadTest, FailingCollectorBacksOffDoublingToItsCapAndLosesNothing) {
+    std::atomic<int> failuresLeft{5};
+    test::HttpTestServer collector([&](const test::HttpTestRequest&) {
+        return failuresLeft-- > 0 ? test::HttpTestReply{503, "busy"} : test::HttpTestReply{};
+    });
+    test::LogCapture log;
+    auto services = Launch(collector.Url("/collect"));
+    LogEvents(*services, 2);
+
+    std::vector<double> backOffs;
+    for (int failures = 1; failures <= 5; ++failures) {
+        ASSERT_TRUE(test::StepUntil(engine, [&] { services->Poll(); },
+                                    [&] { return services->upload().Failures() == failures; }));
+        backOffs.push_back(services->upload().NextAttemptTime() - services->clock().Now());
+        EXPECT_EQ(services->upload().AcknowledgedBytes(), 0u);
+    }
+    ASSERT_EQ(backOffs.size(), 5u);
+    const double expected[] = {1, 2, 4, 4, 4};
+    for (size_t i = 0; i < backOffs.size(); ++i) EXPECT_NEAR(backOffs[i], expected[i], 0.05) << i;
+    EXPECT_TRUE(log.Contains("sdk: upload: the collector answered 503; the events stay in the journal, next try in 1 s"));
+
+    ASSERT_TRUE(UploadedAll(*services));
+    EXPECT_EQ(services->upload().Failures(), 0);
+    const auto requests = collector.Requests();
+    ASSERT_EQ(requests.size(), 6u);
+    EXPECT_EQ(requests.back().body, requests.front().body);  // the same batch, resent whole
+    EXPECT_EQ(Names({requests.back()}), (std::vector<std::string>{"e0", "e1"}));
+}
+
+TEST_F(EventUploadTest, EventsRecordedWhileTheCollectorIsDownArriveOnALaterLaunch) {
+    test::ClosedPort closed;
+    const std::string address = "http://127.0.0.1:" + std::to_string(closed.Port()) + "/collect";
+    {
+        auto services = Launch(address);
+        LogEvents(*services, 2, "offline");
+        ASSERT_TRUE(test::StepUntil(engine, [&] { services->Poll(); }, [&] { return services->upload().Failures() == 2; }));
+        EXPECT_EQ(services->upload().AcknowledgedBytes(), 0u);
+    }
+    test::HttpTestServer collector;
+    auto services = Launch(collector.Url("/collect"));
+    ASSERT_TRUE(UploadedAll(*services));
+    EXPECT_EQ(Names(collector.Requests()), (std::vector<std::string>{"offline0", "offline1"}));
+}
+
+TEST_F(EventUploadTest, ALineCutShortByAKillIsNotSent) {
+    test::HttpTestServer collector;
+    auto services = Launch(collector.Url("/collect"));
+    LogEvents(*services, 1, "whole");
+    std::ofstream(EventJournalFile(data.Path()), std::ios::app) << R"({"time":1,"service":"analytics","na)";
+    LogEvents(*services, 1, "after");  // starts on a line of its own
+    ASSERT_TRUE(UploadedAll(*services));
+    EXPECT_EQ(Names(collector.Requests()), (std::vector<std::string>{"whole0", "after0"}));
+}
+
+}  // namespace
+}  // namespace lt

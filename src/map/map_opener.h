@@ -46,6 +46,8 @@ public:
     void SelectSpecificNode(int index);
 
     int currentSceneIndex() const { return _currentSceneIndex; }
+    /// Record k describes level id k + 1.
+    const std::vector<NodeData>& NodeDatas() const { return _nodeDatas; }
 
     int maxLevel = 3;     // highest node position SelectSpecificNode unlocks
     int totalLevel = 9;   // length of the level order, set when the map starts

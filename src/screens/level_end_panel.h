@@ -60,6 +60,8 @@ public:
     /// _totalTime spread over the earned events (_totalTime itself when none was earned).
     float DelayBetweenBoxes() const;
     bool HasBoard() const { return static_cast<bool>(_levelLifeReportsSO); }
+    /// This level's complete board (may be empty), for content checks.
+    const Asset<LifeReportSO>& LevelBoard() const { return _levelLifeReportsSO; }
 
     /// The afterlife scene is in place: plays the report.
     void ShowLifeReport();

@@ -18,6 +18,9 @@ public:
     void TriggerEvent();
     /// The relay's event names; one empty entry without a relay.
     std::vector<std::string> GetAllEventData() const;
+    /// What it raises, for content checks.
+    const Ref<EventTransferObject>& Relay() const { return _eto; }
+    const std::string& EventName() const { return _triggerEvent; }
 
 private:
     Routine WaitAndTrigger();

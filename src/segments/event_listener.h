@@ -18,6 +18,9 @@ public:
     void StopListening();
     /// The relay's event names; one empty entry without a relay.
     std::vector<std::string> GetAllEventData() const;
+    /// What it listens to, for content checks.
+    const Ref<EventTransferObject>& Relay() const { return _eto; }
+    const std::string& EventName() const { return _listenEvent; }
 
 protected:
     void OnEnable() override;

@@ -21,6 +21,9 @@ class ResourceGenerator : public Component {
 public:
     void GenerateResource(int amount) { _resourceManager->AddToResources(_resource, amount); }
     std::vector<std::string> GetAllEventData() const { return ResourceNamesOf(_resourceManager); }
+    /// The counter it adds to, for content checks.
+    const Ref<ResourceManager>& Manager() const { return _resourceManager; }
+    const std::string& ResourceName() const { return _resource; }
 
 private:
     Ref<ResourceManager> _resourceManager;
@@ -32,6 +35,9 @@ class ResourceListener : public Component {
 
 public:
     std::vector<std::string> GetAllEventData() const { return ResourceNamesOf(_resourceManager); }
+    /// The counter it watches, for content checks.
+    const Ref<ResourceManager>& Manager() const { return _resourceManager; }
+    const std::string& ResourceName() const { return _resource; }
 
 protected:
     void OnEnable() override;
@@ -50,6 +56,9 @@ class AfterDialogueResourceHandler : public Component {
 
 public:
     std::vector<std::string> GetAllEventData() const { return ResourceNamesOf(_resourceManager); }
+    /// The two counters it compares, for content checks.
+    const Ref<ResourceManager>& Manager() const { return _resourceManager; }
+    std::vector<std::string> ResourceNames() const { return {_resource1, _resource2}; }
 
 protected:
     void OnEnable() override;

@@ -22,4 +22,11 @@ bool NavMesh::SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxD
     return true;
 }
 
+bool NavMesh::CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int areaMask, std::vector<Vector3>& corners) {
+    corners.clear();
+    NavSystem* system = Engine::Current().FindSystem<NavSystem>();
+    const auto flags = static_cast<uint16_t>(areaMask & 0xffff);
+    return system && flags != 0 && system->FindPath(sourcePosition, targetPosition, flags, corners);
+}
+
 }  // namespace lt

@@ -61,6 +61,37 @@ bool NavSystem::FindNearest(Vector3 point, Vector3 halfExtents, uint16_t include
     return out.surface != nullptr;
 }
 
+bool NavSystem::FindPath(Vector3 from, Vector3 to, uint16_t includeFlags, std::vector<Vector3>& corners) const {
+    constexpr int kMaxPolygons = 256, kMaxCorners = 64;
+    Placement start;
+    if (!FindNearest(from, Vector3(NavMeshAgent::kPlacementDistance), includeFlags, start)) return false;
+    const NavMeshData& data = *start.surface->data();
+    dtQueryFilter filter;
+    filter.setIncludeFlags(includeFlags);
+    // The target may lie off the mesh (an object on a table): search wide for its nearest point.
+    dtPolyRef end = 0;
+    Vector3 endPoint;
+    const Vector3 reach = glm::max(data.boundsMax - data.boundsMin, Vector3(1.0f));
+    if (!data.FindNearest(to, reach, filter, end, endPoint)) return false;
+    dtPolyRef polygons[kMaxPolygons];
+    int polygonCount = 0;
+    if (dtStatusFailed(data.query->findPath(start.polygon, end, Ptr(start.position), Ptr(endPoint), &filter, polygons,
+                                            &polygonCount, kMaxPolygons)) ||
+        polygonCount == 0)
+        return false;
+    // A partial path ends at the polygon nearest the target.
+    if (polygons[polygonCount - 1] != end)
+        data.query->closestPointOnPoly(polygons[polygonCount - 1], Ptr(endPoint), &endPoint.x, nullptr);
+    float points[kMaxCorners * 3];
+    int count = 0;
+    if (dtStatusFailed(data.query->findStraightPath(Ptr(start.position), Ptr(endPoint), polygons, polygonCount, points,
+                                                    nullptr, nullptr, &count, kMaxCorners)))
+        return false;
+    for (int i = 1; i < count; ++i) corners.push_back(ToVector3(points + i * 3));  // 0 is the start
+    if (corners.empty()) corners.push_back(endPoint);
+    return true;
+}
+
 void NavSystem::AttachSurface(NavMeshSurface& surface) {
     if (std::none_of(_surfaces.begin(), _surfaces.end(), [&](auto& r) { return r.Get() == &surface; }))
         _surfaces.emplace_back(surface);

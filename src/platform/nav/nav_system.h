@@ -31,6 +31,8 @@ public:
         Vector3 position{0, 0, 0};
     };
     bool FindNearest(Vector3 point, Vector3 halfExtents, uint16_t includeFlags, Placement& out) const;
+    /// NavMesh::CalculatePath over the surface the start is placed on.
+    bool FindPath(Vector3 from, Vector3 to, uint16_t includeFlags, std::vector<Vector3>& corners) const;
 
     // ---- Called by the components ----
     /// A surface's mesh joins: carving obstacles cut it and off-mesh agents near it are placed.

@@ -1,0 +1,77 @@
+#include "check/check_command.h"
+
+#include <nlohmann/json.hpp>
+
+#include "check/content_files.h"
+#include "check/level_rules.h"
+#include "platform/core/core.h"
+#include "platform/data/data.h"
+
+namespace lt::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The bundled remote configuration may hold a level order anywhere in its answer.
+void FindLevelOrders(const nlohmann::json& node, std::vector<std::string>& orders) {
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            if (key == "config_level_order" && value.is_string()) orders.push_back(value.get<std::string>());
+            FindLevelOrders(value, orders);
+        }
+    } else if (node.is_array()) {
+        for (const auto& value : node) FindLevelOrders(value, orders);
+    }
+}
+
+void CheckBundledConfiguration(const fs::path& root, int sceneCount, Findings& findings) {
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(root / "config", error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        const std::string file = it->path().lexically_relative(root).generic_string();
+        std::vector<std::string> orders;
+        try {
+            FindLevelOrders(nlohmann::json::parse(Content().ReadText(file), nullptr, true, true), orders);
+        } catch (const std::exception&) {
+            continue;  // a file that does not parse is reported with the others
+        }
+        for (const std::string& order : orders) CheckLevelOrderText(file, order, sceneCount, findings);
+    }
+}
+
+}  // namespace
+
+Findings CheckContent(const fs::path& contentFolder) {
+    Findings findings;
+    if (!fs::is_directory(contentFolder)) {
+        findings.push_back({"", "", "no content folder at " + contentFolder.string()});
+        return findings;
+    }
+    Engine engine;
+    Content().SetRoot(contentFolder);
+    const std::vector<LoadedScene> scenes = LoadContentFiles(findings);
+    const int sceneCount = SceneManagement().sceneCountInBuildSettings();
+    for (const LoadedScene& scene : scenes) {
+        try {
+            CheckScene(scene, sceneCount, findings);
+        } catch (const std::exception& error) {
+            findings.push_back({scene.file, "", std::string("the check stopped: ") + error.what()});
+        }
+    }
+    CheckBundledConfiguration(contentFolder, sceneCount, findings);
+    return findings;
+}
+
+int RunCheck(const fs::path& contentFolder, std::ostream& out) {
+    const Findings findings = CheckContent(contentFolder);
+    for (const Finding& finding : findings) out << Describe(finding) << '\n';
+    if (findings.empty()) {
+        out << "check: " << contentFolder.string() << ": no problems found\n";
+        return 0;
+    }
+    out << "check: " << contentFolder.string() << ": " << findings.size() << (findings.size() == 1 ? " problem" : " problems") << '\n';
+    return 1;
+}
+
+}  // namespace lt::app

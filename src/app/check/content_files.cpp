@@ -1,0 +1,97 @@
+#include "check/content_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "platform/data/content_library.h"
+#include "platform/data/data_error.h"
+#include "platform/data/registry.h"
+#include "platform/data/scene_manager.h"
+
+namespace lt::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Loader errors name their file already: keep what follows it.
+Finding LoadError(const std::string& file, const DataError& error) {
+    std::string message = error.what();
+    for (const std::string& prefix : {std::string("data: "), file + ": "})
+        if (message.rfind(prefix, 0) == 0) message.erase(0, prefix.size());
+    return {file, "", message};
+}
+
+std::vector<std::string> JsonFilesUnder(const fs::path& root) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error))
+        if (it->is_regular_file() && it->path().extension() == ".json")
+            files.push_back(it->path().lexically_relative(root).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool IsTemplate(const nlohmann::json& doc) {
+    return doc.is_object() && (doc.contains("components") || doc.contains("children") || doc.contains("template"));
+}
+
+// Files of other formats, read by the program and the services, not by the data module.
+bool IsOtherFormat(const std::string& file) {
+    return file == "build.json" || file == "build_settings.json" || file.rfind("autoplay/", 0) == 0 ||
+           file.rfind("config/", 0) == 0;
+}
+
+}  // namespace
+
+std::vector<LoadedScene> LoadContentFiles(Findings& findings) {
+    ContentLibrary& content = Content();
+    SceneManager& scenes = SceneManagement();
+    std::vector<LoadedScene> loaded;
+    std::set<std::string> inBuild;
+
+    const int sceneCount = scenes.sceneCountInBuildSettings();
+    if (sceneCount == 0) findings.push_back({"build.json", "", "the build list names no scene"});
+    for (int index = 0; index < sceneCount; ++index) {
+        const std::string file = scenes.ScenePath(index);
+        inBuild.insert(file);
+        try {
+            loaded.push_back({file, index, PrepareScene(file, index)});
+        } catch (const DataError& error) {
+            findings.push_back(LoadError(file, error));
+        }
+    }
+
+    for (const std::string& file : JsonFilesUnder(content.root())) {
+        if (inBuild.count(file)) continue;
+        nlohmann::json doc;
+        try {
+            doc = nlohmann::json::parse(content.ReadText(file), nullptr, true, true);
+        } catch (const std::exception& error) {
+            findings.push_back({file, "", error.what()});
+            continue;
+        }
+        if (IsOtherFormat(file)) continue;
+        try {
+            if (doc.is_object() && doc.contains("objects")) {
+                loaded.push_back({file, -1, PrepareScene(file)});
+            } else if (IsTemplate(doc)) {
+                content.LoadTemplate(file);
+            } else if (doc.is_object() && doc.contains("type") && doc["type"].is_string()) {
+                const TypeInfo* type = FindType(doc["type"].get<std::string>());
+                if (!type || type->kind != TypeKind::Record)
+                    findings.push_back({file, "", "unknown data asset type '" + doc["type"].get<std::string>() + "'"});
+                else
+                    content.LoadAsset(file, type->type);
+            }
+            // An untyped data asset is checked through the fields that name it.
+        } catch (const DataError& error) {
+            findings.push_back(LoadError(file, error));
+        }
+    }
+    return loaded;
+}
+
+}  // namespace lt::app

@@ -1,0 +1,23 @@
+#pragma once
+// The file half of the content check, knowing nothing of the game: every scene of the build list,
+// every other scene, template and typed data asset loads, and every JSON file parses.
+
+#include <string>
+#include <vector>
+
+#include "check/finding.h"
+#include "platform/data/scene_loader.h"
+
+namespace lt::app {
+
+struct LoadedScene {
+    std::string file;
+    int buildIndex = -1;  // -1 for a scene outside the build list
+    PreparedScene prepared;
+};
+
+/// Loads what the current engine's content folder holds (nothing is activated). Errors go to
+/// `findings`; the scenes that loaded are returned in build order, then the others.
+std::vector<LoadedScene> LoadContentFiles(Findings& findings);
+
+}  // namespace lt::app

@@ -1,0 +1,20 @@
+#pragma once
+// One problem a content check found, with where it is.
+
+#include <string>
+#include <vector>
+
+namespace lt::app {
+
+struct Finding {
+    std::string file;     // content path; empty when it concerns the folder as a whole
+    std::string object;   // object path in the file; empty for the file itself
+    std::string message;
+};
+
+using Findings = std::vector<Finding>;
+
+/// "file: object: message", leaving out the parts that are empty.
+std::string Describe(const Finding& finding);
+
+}  // namespace lt::app

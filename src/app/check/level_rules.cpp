@@ -1,0 +1,211 @@
+#include "check/level_rules.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "map/map_opener.h"
+#include "platform/data/content_library.h"
+#include "platform/data/data_error.h"
+#include "platform/data/instantiate.h"
+#include "platform/data/registry.h"
+#include "screens/level_end_panel.h"
+#include "screens/life_report.h"
+#include "segments/event_firer.h"
+#include "segments/event_listener.h"
+#include "segments/event_transfer_object.h"
+#include "segments/resource_components.h"
+#include "segments/resource_manager.h"
+#include "segments/section_loader.h"
+#include "segments/segment.h"
+#include "services/config/remote_config_manager.h"
+#include "shell/game_manager.h"
+#include "shell/scene_system.h"
+
+namespace lt::app {
+namespace {
+
+using namespace lifetrail;
+
+// The scene singletons a level's stages, screens and services reach for.
+constexpr const char* kLevelSingletons[] = {"SegmentController", "TickIcon",         "CounterEnabler",
+                                            "GameManager",       "LevelEndPanel",    "CircleTransition",
+                                            "RevivePanel",       "AfterLifeSequence"};
+// What every segment object carries for its stage to run.
+constexpr const char* kSegmentParts[] = {"EventTransferObject", "ResourceManager", "PathBaker", "NavMeshModifier"};
+
+struct SceneRules {
+    const LoadedScene& scene;
+    int sceneCount;
+    Findings& findings;
+
+    void Report(const GameObject* where, std::string message) const {
+        findings.push_back({scene.file, where ? where->Path() : std::string(), std::move(message)});
+    }
+
+    template <class T>
+    std::vector<T*> All() const {
+        std::vector<T*> found;
+        for (Transform* root : scene.prepared.scene->roots()) root->gameObject().GetComponentsInChildren<T>(found, true);
+        return found;
+    }
+
+    bool HasComponent(const char* typeName) const {
+        const TypeInfo* type = FindType(typeName);
+        if (!type) return false;
+        std::function<bool(GameObject&)> search = [&](GameObject& object) {
+            if (type->findOn(object)) return true;
+            for (Transform* child : object.transform().children())
+                if (search(child->gameObject())) return true;
+            return false;
+        };
+        for (Transform* root : scene.prepared.scene->roots())
+            if (search(root->gameObject())) return true;
+        return false;
+    }
+
+    void LevelSingletons() const {
+        for (const char* name : kLevelSingletons)
+            if (!HasComponent(name)) Report(nullptr, std::string("no ") + name + " in the scene (every level needs one)");
+        for (GameManager* manager : All<GameManager>())
+            if (!manager->InternetChecker) Report(&manager->gameObject(), "GameManager.InternetChecker names no connectivity checker");
+    }
+
+    void SegmentParts(const Segment& segment) const {
+        for (const char* name : kSegmentParts) {
+            const TypeInfo* type = FindType(name);
+            if (!type || !type->findOn(segment.gameObject())) Report(&segment.gameObject(), std::string("no ") + name + " on the segment object");
+        }
+    }
+
+    // A failed stage's copy takes over the scene segment's gates by position, so the template's
+    // active gates must be the same ones in the same order.
+    void GatesMatchTemplate(const Segment& segment) const {
+        const std::string& path = segment.SegmentTemplate();
+        if (path.empty()) return;
+        Template original;
+        try {
+            original = Content().LoadTemplate(path);
+        } catch (const DataError& error) {
+            Report(&segment.gameObject(), std::string("_segmentTemplate: ") + error.what());
+            return;
+        }
+        GameObject& holder = GameObject::Create("content check", nullptr, false);
+        GameObject& copy = Instantiate(original, &holder.transform());
+        std::vector<SectionLoader*> gates;
+        copy.GetComponentsInChildren<SectionLoader>(gates, true);
+        std::vector<std::string> templateGates;
+        for (SectionLoader* gate : gates)
+            if (ActiveWithin(gate->gameObject(), copy)) templateGates.push_back(RelativePath(gate->gameObject(), copy));
+        std::vector<std::string> sceneGates;
+        for (const Ref<SectionLoader>& gate : segment.SectionLoaders())
+            sceneGates.push_back(gate ? RelativePath(gate->gameObject(), segment.gameObject()) : "(none)");
+        if (templateGates != sceneGates)
+            Report(&segment.gameObject(), "its template " + path + " has the active gates " + List(templateGates) +
+                                              ", the segment's _sectionLoaders are " + List(sceneGates));
+        Destroy(holder);
+    }
+
+    void LevelOrders() const {
+        for (SceneSystem* system : All<SceneSystem>())
+            for (size_t i = 0; i < system->LevelOrder.size(); ++i)
+                if (std::string problem = LevelProblem(system->LevelOrder[i], sceneCount); !problem.empty())
+                    Report(&system->gameObject(), "SceneSystem.LevelOrder[" + std::to_string(i) + "]: " + problem);
+    }
+
+    void NodeData() const {
+        for (MapOpener* map : All<MapOpener>()) {
+            const auto& records = map->NodeDatas();
+            for (size_t k = 0; k < records.size(); ++k)
+                if (!records[k].IsComplete())
+                    Report(&map->gameObject(), "MapOpener._nodeDatas[" + std::to_string(k) + "] (level " + std::to_string(k + 1) +
+                                                   "): a node needs its locked, unlocked and current sprites, a special one its offer sprite");
+        }
+    }
+
+    void Boards() const {
+        for (LevelEndPanel* panel : All<LevelEndPanel>()) {
+            if (!panel->HasBoard())
+                Report(&panel->gameObject(), "LevelEndPanel._levelLifeReportsSO names no board");
+            else if (panel->LevelBoard()->LifeReports.empty())
+                Report(&panel->gameObject(), "the board " + panel->LevelBoard().path() + " has no boxes");
+        }
+    }
+
+    void EventNames() const {
+        auto check = [&](const Component& user, const char* field, const Ref<EventTransferObject>& relay, const std::string& name) {
+            if (!relay)
+                Report(&user.gameObject(), std::string(field) + " '" + name + "': no relay (_eto)");
+            else if (!Contains(relay->GetAllEventData(), name))
+                Report(&user.gameObject(), std::string(field) + " '" + name + "' is not an event of " + relay->gameObject().Path());
+        };
+        for (EventFirer* firer : All<EventFirer>()) check(*firer, "EventFirer._triggerEvent", firer->Relay(), firer->EventName());
+        for (EventListener* listener : All<EventListener>())
+            check(*listener, "EventListener._listenEvent", listener->Relay(), listener->EventName());
+    }
+
+    void ResourceNames() const {
+        auto check = [&](const Component& user, const char* field, const Ref<ResourceManager>& manager, const std::string& name) {
+            if (!manager)
+                Report(&user.gameObject(), std::string(field) + " '" + name + "': no resource manager (_resourceManager)");
+            else if (!Contains(manager->GetAllEventData(), name))
+                Report(&user.gameObject(), std::string(field) + " '" + name + "' is not a counter of " + manager->gameObject().Path());
+        };
+        for (ResourceGenerator* user : All<ResourceGenerator>()) check(*user, "ResourceGenerator._resource", user->Manager(), user->ResourceName());
+        for (ResourceListener* user : All<ResourceListener>()) check(*user, "ResourceListener._resource", user->Manager(), user->ResourceName());
+        for (AfterDialogueResourceHandler* user : All<AfterDialogueResourceHandler>())
+            for (const std::string& name : user->ResourceNames()) check(*user, "AfterDialogueResourceHandler", user->Manager(), name);
+    }
+
+    static bool Contains(const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+    static bool ActiveWithin(const GameObject& object, const GameObject& root) {
+        for (const GameObject* at = &object; at != &root; at = &at->transform().parent()->gameObject())
+            if (!at->activeSelf()) return false;
+        return root.activeSelf();
+    }
+    static std::string RelativePath(const GameObject& object, const GameObject& root) {
+        const std::string full = object.Path(), prefix = root.Path() + "/";
+        return full.rfind(prefix, 0) == 0 ? full.substr(prefix.size()) : full;
+    }
+    static std::string List(const std::vector<std::string>& names) {
+        std::string text = "[";
+        for (size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
+        return text + "]";
+    }
+    static std::string LevelProblem(int level, int sceneCount) {
+        const int levels = sceneCount - SceneSystem::kFirstLevelBuildIndex;
+        if (level >= 1 && level <= levels) return {};
+        return "level " + std::to_string(level) + " has no scene (the build holds " +
+               (levels > 0 ? "levels 1 to " + std::to_string(levels) : std::string("no level")) + ")";
+    }
+};
+
+}  // namespace
+
+void CheckScene(const LoadedScene& scene, int sceneCount, Findings& findings) {
+    const SceneRules rules{scene, sceneCount, findings};
+    if (scene.buildIndex >= SceneSystem::kFirstLevelBuildIndex) rules.LevelSingletons();
+    for (Segment* segment : rules.All<Segment>()) {
+        rules.SegmentParts(*segment);
+        rules.GatesMatchTemplate(*segment);
+    }
+    rules.LevelOrders();
+    rules.NodeData();
+    rules.Boards();
+    rules.EventNames();
+    rules.ResourceNames();
+}
+
+void CheckLevelOrderText(const std::string& file, const std::string& text, int sceneCount, Findings& findings) {
+    const std::vector<int> order = RemoteConfigManager::ParseLevelOrder(text);
+    if (order.empty()) {
+        findings.push_back({file, "", "config_level_order '" + text + "' is not a list of level numbers"});
+        return;
+    }
+    for (size_t i = 0; i < order.size(); ++i)
+        if (std::string problem = SceneRules::LevelProblem(order[i], sceneCount); !problem.empty())
+            findings.push_back({file, "", "config_level_order entry " + std::to_string(i) + ": " + problem});
+}
+
+}  // namespace lt::app

@@ -1,0 +1,46 @@
+#include "command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "check/check_command.h"
+#include "data_folder.h"
+#include "events_command.h"
+#include "game_host.h"
+#include "play_command.h"
+#include "play_options.h"
+
+namespace lt::app {
+
+int RunCommandLine(int argc, const char* const* argv) {
+    CLI::App app{"lifetrail: a casual 3D game in which every level tells one character's life", "lifetrail"};
+    app.set_version_flag("--version", std::string("lifetrail ") + LIFETRAIL_VERSION);
+    app.require_subcommand(1);
+
+    PlayOptions play;
+    CLI::App* playCommand = app.add_subcommand("play", "play the bundled levels, from the logo scene");
+    AddPlayOptions(*playCommand, play);
+    std::string dataDir;
+    CLI::App* events = app.add_subcommand("events", "print what the game sent to every outside service");
+    events->add_option("--data-dir", dataDir, "the data folder (stored settings, events, caches)");
+
+    std::filesystem::path checkFolder;
+    CLI::App* check = app.add_subcommand("check", "load every scene, template and data asset and report authoring mistakes");
+    check->add_option("CONTENT_DIR", checkFolder, "the content folder (default: the bundled one)");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
+    if (*playCommand) return RunPlay(play, argc > 0 ? argv[0] : "lifetrail");
+    if (*events) return PrintRecordedEvents(ResolveDataFolder(dataDir), std::cout);
+    if (*check) {
+        const std::filesystem::path folder = FindContentFolder(checkFolder, argc > 0 ? argv[0] : "lifetrail");
+        return RunCheck(folder.empty() ? checkFolder : folder, std::cout);
+    }
+    return 2;
+}
+
+}  // namespace lt::app

@@ -1,0 +1,225 @@
+#include "play_command.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "autoplay/autoplayer.h"
+#include "data_folder.h"
+#include "game_host.h"
+#include "input_recording.h"
+#include "platform/core/frame_pacer.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/data/scene_manager.h"
+#include "platform/input/input.h"
+#include "platform/input/scripted_input_source.h"
+#include "platform/input/window_events.h"
+#include "platform/net/web_delivery.h"
+#include "scene_watch.h"
+#include "shell/preference_manager.h"
+#include "shell/scene_system.h"
+
+namespace lt::app {
+namespace {
+
+using lifetrail::SceneSystem;
+
+int Refuse(const std::string& why, int status = 1) {
+    std::fprintf(stderr, "lifetrail: play: %s\n", why.c_str());
+    return status;
+}
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+/// Empties a data folder. Only one the game made (it holds the stored settings) or an empty one:
+/// a mistyped --data-dir must not wipe someone's files.
+bool EmptyDataFolder(const std::filesystem::path& folder, std::string& error) {
+    std::error_code failed;
+    if (!std::filesystem::exists(folder)) return true;
+    if (!std::filesystem::is_directory(folder) ||
+        (!std::filesystem::is_empty(folder) && !std::filesystem::exists(folder / "settings.db"))) {
+        error = "--fresh: " + folder.string() + " is not a lifetrail data folder (no settings.db in it); not emptying it";
+        return false;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path(), failed);
+    if (failed) error = "--fresh: cannot empty " + folder.string() + ": " + failed.message();
+    return !failed;
+}
+
+std::string ShotName(int number, double time, const std::string& scene) {
+    char name[96];
+    std::snprintf(name, sizeof name, "shot-%04d-%07.2fs-%s.png", number, time, scene.c_str());
+    return name;
+}
+
+/// What the run was asked to be, after a recording has said its part.
+struct RunPlan {
+    std::uint32_t seed;
+    float timeStep;
+    std::optional<int> level;
+    bool fresh;
+    double startEpochSeconds;
+    double networkLatency;
+    std::optional<RunRecording> replay;
+};
+
+}  // namespace
+
+int RunPlay(const PlayOptions& options, const std::filesystem::path& program, const FrameObserver& afterFrame) {
+    const bool windowed = !options.headless && HasDisplay();
+    if (std::string problem = CheckPlayOptions(options, windowed); !problem.empty()) return Refuse(problem, 2);
+
+    RunPlan plan{options.seed, 1.0f / static_cast<float>(options.fps), options.level, options.fresh, -1,
+                 kNetworkLatencySeconds, std::nullopt};
+    if (!options.replay.empty()) {
+        std::string error;
+        plan.replay = ReadRecording(options.replay, error);
+        if (!plan.replay) return Refuse(error);
+        plan.seed = plan.replay->seed;
+        plan.timeStep = plan.replay->timeStep;
+        plan.level = plan.replay->level;
+        plan.fresh = plan.replay->fresh;
+        plan.startEpochSeconds = plan.replay->startEpochSeconds;
+        plan.networkLatency = plan.replay->networkLatency;
+    } else if (!options.record.empty()) {
+        // A recording repeats only with the services' clock it started with.
+        plan.startEpochSeconds = std::floor(static_cast<double>(std::time(nullptr)));
+    }
+
+    const std::filesystem::path content = FindContentFolder(options.content, program);
+    if (content.empty())
+        return Refuse(options.content.empty()
+                          ? "no content found (no content/build.json beside the program or in its source tree); "
+                            "give --content DIR"
+                          : "--content " + options.content.string() + ": no build.json in it");
+    const std::filesystem::path dataFolder = ResolveDataFolder(options.dataDir);
+    std::string error;
+    if (plan.fresh && !EmptyDataFolder(dataFolder, error)) return Refuse(error);
+    if (!options.screenshots.empty()) {
+        std::error_code failed;
+        std::filesystem::create_directories(options.screenshots, failed);
+        if (failed) return Refuse("--screenshots " + options.screenshots.string() + ": " + failed.message());
+    }
+
+    // A window on its own takes network answers as they come; every other run must repeat
+    // itself, so answers arrive a fixed latency of simulated time after their request.
+    std::optional<ScopedWebDeliveryTiming> networkTiming;
+    if (!windowed || plan.replay || !options.record.empty())
+        networkTiming.emplace(WebDeliveryTiming{[] { return Time::realtimeSinceStartup(); }, plan.networkLatency});
+
+    const gpu::Backend backend = windowed                       ? gpu::Backend::Window
+                                 : !options.screenshots.empty() ? gpu::Backend::Offscreen
+                                                                : gpu::Backend::Null;
+    std::unique_ptr<GameHost> host =
+        GameHost::Start({content, dataFolder, plan.seed, backend, plan.startEpochSeconds}, error);
+    if (!host)
+        return Refuse(backend == gpu::Backend::Window ? "cannot open a window (" + error + "); try --headless"
+                                                      : error);
+    Engine& engine = host->engine();
+    if (SceneManagement().sceneCountInBuildSettings() == 0)
+        return Refuse(content.string() + "/build.json lists no scenes");
+    if (plan.level) lifetrail::PreferenceManager::SetCurrentLevel(*plan.level);
+
+    // Input: the window's, the recording's, autoplay's, or none; recorded on its way in when asked.
+    LiveInputSource* live = nullptr;
+    ScriptedInputSource* scripted = nullptr;
+    std::unique_ptr<InputSource> source;
+    if (plan.replay) {
+        auto replay = ReplaySource(*plan.replay);
+        scripted = replay.get();
+        source = std::move(replay);
+    } else if (windowed && !options.autoplay) {
+        auto window = std::make_unique<LiveInputSource>();
+        live = window.get();
+        source = std::move(window);
+    } else {
+        auto script = std::make_unique<ScriptedInputSource>();
+        scripted = script.get();
+        source = std::move(script);
+    }
+    RunRecording recording{plan.seed, plan.timeStep, plan.level, plan.fresh, plan.startEpochSeconds, plan.networkLatency, 0, {}};
+    if (!options.record.empty()) source = std::make_unique<RecordingInputSource>(std::move(source), recording.events);
+    engine.GetSystem<InputSystem>().SetSource(std::move(source));
+    std::optional<Autoplayer> autoplay;
+    if (options.autoplay) autoplay.emplace(content / "autoplay", *scripted, options.offer == "watch");
+
+    Log("lifetrail: play: content " + content.string() + ", data " + dataFolder.string() + ", " +
+        (windowed ? "window" : "headless") + (options.autoplay ? ", autoplay" : "") +
+        (plan.replay ? ", replaying " + options.replay.string() : ""));
+    SceneWatch scenes;
+    SceneManagement().LoadScene(SceneSystem::kLogoBuildIndex);
+
+    FramePacer pacer;
+    LiveInputSource ignoredInput;
+    std::vector<PointerEvent> ignoredEvents;
+    int completedLevels = 0, shots = 0, previousBuildIndex = -1;
+    double nextShot = 0;
+    std::uint64_t frames = 0;
+    std::string stopped;  // why the run stopped early; empty when it ended as asked
+    for (;;) {
+        if (windowed) {
+            // Pumped also under autoplay and replay, whose runs ignore the mouse: the window
+            // must still close and resize.
+            const WindowEvents events = PumpWindowEvents(live ? *live : ignoredInput);
+            if (events.quit) break;
+            if (events.resized) host->FollowWindowSize();
+            ignoredEvents.clear();
+            ignoredInput.Poll(0, ignoredEvents);
+        }
+        if (plan.replay && frames >= plan.replay->frames) break;
+        if (autoplay) autoplay->Update();
+        if (autoplay && !autoplay->failure().empty()) {
+            stopped = autoplay->failure();
+            break;
+        }
+        engine.Step(plan.timeStep);
+        ++frames;
+        if (frames == 1 && engine.activeScene().buildIndex() != SceneSystem::kLogoBuildIndex) {
+            stopped = "the logo scene (" + SceneManagement().ScenePath(SceneSystem::kLogoBuildIndex) + ") did not load";
+            break;
+        }
+        if (scenes.Switched()) {
+            const int buildIndex = engine.activeScene().buildIndex();
+            if (buildIndex == SceneSystem::kMapBuildIndex && previousBuildIndex >= SceneSystem::kFirstLevelBuildIndex)
+                ++completedLevels;
+            previousBuildIndex = buildIndex;
+        }
+        if (afterFrame) afterFrame();
+        host->DrawUi();
+        const double now = Time::unscaledTime();
+        if (!options.screenshots.empty() && now + 1e-6 >= nextShot) {
+            const std::filesystem::path file = options.screenshots / ShotName(++shots, now, engine.activeScene().name());
+            if (!host->WriteScreenshot(file, error)) {
+                stopped = "screenshot " + file.string() + ": " + error;
+                break;
+            }
+            nextShot += options.screenshotEvery;
+        }
+        host->Present();
+        if (windowed) pacer.WaitForNextFrame(options.fps);
+        if (options.levels && completedLevels >= *options.levels) break;
+        if (options.seconds && now + 1e-6 >= *options.seconds) break;
+    }
+
+    recording.frames = frames;
+    if (!options.record.empty() && !WriteRecording(recording, options.record, error)) return Refuse(error);
+    std::ostringstream summary;
+    summary << "lifetrail: play: " << frames << " frames, " << Time::unscaledTime() << " s of game time, "
+            << completedLevels << (completedLevels == 1 ? " level" : " levels") << " completed";
+    if (shots > 0) summary << ", " << shots << " screenshots in " << options.screenshots.string();
+    Log(summary.str());
+    if (!stopped.empty()) return Refuse(stopped);
+    return 0;
+}
+
+}  // namespace lt::app

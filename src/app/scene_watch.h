@@ -1,0 +1,20 @@
+#pragma once
+// SceneWatch: notices each scene switch of the current engine's scene manager (a reload of the
+// same scene included), for the run loop and autoplay, which poll between frames.
+
+#include <cstdint>
+#include <string>
+
+namespace lt::app {
+
+class SceneWatch {
+public:
+    SceneWatch();
+    /// True once after each switch since the last call.
+    bool Switched();
+
+private:
+    std::uint64_t _seen = 0;
+};
+
+}  // namespace lt::app

@@ -1,0 +1,157 @@
+// `lifetrail play` over the fixture game (logo, loading, map, one level), run in process as the
+// command line runs it.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/render/image.h"
+#include "play_runner.h"
+#include "support/temp_dir.h"
+
+namespace lt::app {
+namespace {
+
+using test::Sent;
+using test::StoredLevel;
+
+test::PlayOutcome Play(std::vector<std::string> args, const std::filesystem::path& content = APP_FIXTURES) {
+    return test::Play(std::move(args), content);
+}
+
+/// A copy of the fixture game to change.
+std::filesystem::path CopyOfFixture(const lt::test::TempDir& dir) {
+    const std::filesystem::path copy = dir / "content";
+    std::filesystem::copy(APP_FIXTURES, copy, std::filesystem::copy_options::recursive);
+    return copy;
+}
+
+struct BadOptions {
+    std::vector<std::string> args;
+    std::string says;
+};
+
+TEST(PlayOptions, BadCombinationsFailWithAClearMessage) {
+    const BadOptions cases[] = {
+        {{"--headless", "--fps", "0"}, "--fps"},
+        {{"--headless", "--seconds", "1", "--levels", "1"}, "excludes"},
+        {{"--headless", "--seconds", "1", "--screenshot-every", "2"}, "requires"},
+        {{"--headless", "--level", "0", "--seconds", "1"}, "--level"},
+        {{"--headless", "--offer", "maybe", "--seconds", "1"}, "--offer"},
+        {{"--headless"}, "needs an end: give --seconds S or --levels K"},
+        {{"--headless", "--replay", "run.json", "--autoplay"}, "cannot be combined with --autoplay"},
+        {{"--headless", "--replay", "/nonexistent/run.json"}, "replay: /nonexistent/run.json: cannot be read"},
+    };
+    for (const BadOptions& c : cases) {
+        const test::PlayOutcome outcome = Play(c.args);
+        EXPECT_NE(outcome.status, 0) << c.args[1];
+        EXPECT_NE(outcome.errors.find(c.says), std::string::npos) << c.args[1] << ": " << outcome.errors;
+    }
+}
+
+TEST(Play, MissingContentIsNamed) {
+    lt::test::TempDir data;
+    const test::PlayOutcome outcome = Play({"--headless", "--seconds", "1", "--data-dir", data.Path().string()}, data / "nothing");
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_NE(outcome.errors.find("nothing: no build.json in it"), std::string::npos) << outcome.errors;
+}
+
+TEST(Play, HeadlessRunForSecondsEndsAsAsked) {
+    lt::test::TempDir data;
+    const test::PlayOutcome outcome = Play({"--headless", "--seconds", "3", "--fps", "50", "--data-dir", data.Path().string()});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.log.back(), "lifetrail: play: 150 frames, 3 s of game time, 0 levels completed");
+    // Logo (1 s), then loading, then the level.
+    EXPECT_NE(std::find(outcome.log.begin(), outcome.log.end(), "Event Debug Segment Started: Order1_level01_Stage"),
+              outcome.log.end());
+}
+
+TEST(Play, LevelSetsTheStoredCurrentLevelAndFreshForgetsIt) {
+    lt::test::TempDir data;
+    ASSERT_EQ(Play({"--headless", "--seconds", "0.1", "--level", "3", "--data-dir", data.Path().string()}).status, 0);
+    EXPECT_EQ(StoredLevel(data.Path()), 3);
+    ASSERT_EQ(Play({"--headless", "--seconds", "0.1", "--data-dir", data.Path().string()}).status, 0);
+    EXPECT_EQ(StoredLevel(data.Path()), 3);
+    ASSERT_EQ(Play({"--headless", "--seconds", "0.1", "--fresh", "--data-dir", data.Path().string()}).status, 0);
+    EXPECT_EQ(StoredLevel(data.Path()), 1);
+}
+
+TEST(Play, FreshLeavesAFolderThatIsNotAGameDataFolderAlone) {
+    lt::test::TempDir data;
+    std::ofstream(data / "letter.txt") << "keep me";
+    const test::PlayOutcome outcome = Play({"--headless", "--seconds", "0.1", "--fresh", "--data-dir", data.Path().string()});
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_NE(outcome.errors.find("is not a lifetrail data folder"), std::string::npos) << outcome.errors;
+    EXPECT_TRUE(std::filesystem::exists(data / "letter.txt"));
+}
+
+TEST(Play, HeadlessScreenshotsArePhoneSizedPictures) {
+    lt::test::TempDir data, shots;
+    const test::PlayOutcome outcome = Play({"--headless", "--seconds", "2", "--data-dir", data.Path().string(), "--screenshots",
+                                  shots.Path().string(), "--screenshot-every", "1"});
+    if (outcome.status != 0 && outcome.errors.find("render:") != std::string::npos)
+        GTEST_SKIP() << "no offscreen rendering here: " << outcome.errors;
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(shots.Path())) files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 3u);  // after the first frame, at 1 s and at 2 s
+    for (const std::filesystem::path& file : files) {
+        std::string error;
+        const gpu::Image image = gpu::LoadPng(file, error);
+        ASSERT_EQ(image.width, 828) << file << error;
+        ASSERT_EQ(image.height, 1792) << file;
+        std::set<std::uint32_t> colours;
+        for (size_t i = 0; i + 3 < image.pixels.size() && colours.size() < 2; i += 4 * 97)
+            colours.insert(std::uint32_t(image.pixels[i]) | image.pixels[i + 1] << 8 | image.pixels[i + 2] << 16);
+        EXPECT_GE(colours.size(), 2u) << file << " is all one colour";
+    }
+}
+
+TEST(Autoplay, PlaysTheLevelToTheMap) {
+    lt::test::TempDir data;
+    const test::PlayOutcome outcome = Play({"--headless", "--autoplay", "--levels", "1", "--data-dir", data.Path().string()});
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_NE(outcome.log.back().find("1 level completed"), std::string::npos) << outcome.log.back();
+    EXPECT_EQ(StoredLevel(data.Path()), 2);
+}
+
+TEST(Autoplay, AStepThatTimesOutStopsTheRunAndSaysWhich) {
+    lt::test::TempDir dir, data;
+    const std::filesystem::path content = CopyOfFixture(dir);
+    std::ofstream(content / "autoplay/level01.json", std::ios::trunc)
+        << R"({ "steps": [ { "tap": "HUD/PressToStart" }, { "walkTo": "Stage/Nowhere", "timeout": 1 } ] })";
+    const test::PlayOutcome outcome = Play({"--headless", "--autoplay", "--levels", "1", "--data-dir", data.Path().string()}, content);
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_NE(outcome.errors.find("autoplay/level01.json: step 2"), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("timed out after 1 s: Stage/Nowhere is not in scene 'level01'"), std::string::npos)
+        << outcome.errors;
+}
+
+std::vector<std::string> GameLog(std::vector<std::string> log) {
+    // The program's own first line names the mode and folders; the game's lines follow it.
+    std::erase_if(log, [](const std::string& line) { return line.rfind("lifetrail: play: content ", 0) == 0; });
+    return log;
+}
+
+TEST(Replay, ARecordedRunPlaysBackTheSame) {
+    lt::test::TempDir first, second, files;
+    const std::string record = (files / "run.json").string();
+    const test::PlayOutcome recorded = Play({"--headless", "--autoplay", "--levels", "1", "--fresh", "--seed", "7", "--fps", "30",
+                                   "--data-dir", first.Path().string(), "--record", record});
+    ASSERT_EQ(recorded.status, 0) << recorded.errors;
+    const test::PlayOutcome replayed = Play({"--headless", "--replay", record, "--data-dir", second.Path().string()});
+    ASSERT_EQ(replayed.status, 0) << replayed.errors;
+
+    EXPECT_EQ(GameLog(replayed.log), GameLog(recorded.log));
+    const std::vector<std::string> sent = Sent(first.Path());
+    EXPECT_NE(std::find_if(sent.begin(), sent.end(), [](auto& l) { return l.find("segment_start") != std::string::npos; }),
+              sent.end());
+    EXPECT_EQ(Sent(second.Path()), sent);
+    EXPECT_EQ(StoredLevel(second.Path()), 2);
+}
+
+}  // namespace
+}  // namespace lt::app

@@ -2,8 +2,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/scene/camera.h"
 #include "platform/render/scene/material.h"
 #include "platform/render/scene/render_system.h"
+#include "platform/render/scene/texture.h"
 #include "platform/ui/font_text_measurer.h"
 #include "platform/ui/ui_system.h"
 
@@ -38,6 +40,7 @@ UiRenderer::~UiRenderer() {
 }
 
 gpu::FrameStats UiRenderer::Render(gpu::RenderTargetHandle target) {
+    RenderWorldCanvasesIntoCameraTextures();
     const Vector2 size(_device.TargetSize(target));
     _device.BeginFrame(target, std::nullopt, true);
     // Pixels with the origin at the bottom left; elements lie at z = 0, inside the depth range.
@@ -51,6 +54,18 @@ gpu::FrameStats UiRenderer::RenderWorldCanvases(gpu::RenderTargetHandle target, 
     _device.SetViewProjection(view, projection);
     DrawBatches(_batcher.Build(Context(), _fontTexture, CanvasRenderMode::WorldSpace));
     return _device.EndFrame();
+}
+
+void UiRenderer::RenderWorldCanvasesIntoCameraTextures() {
+    RenderSystem& render = RenderSystem::Current();
+    const std::shared_ptr<GpuContext>& context = render.gpuContext();
+    if (!context || &context->device != &_device) return;  // the textures live on the render system's device
+    for (const Ref<Camera>& ref : render.cameras()) {
+        const Camera* camera = ref.Get();
+        if (!camera || !camera->isActiveAndEnabled() || !camera->targetTexture) continue;
+        if (const gpu::RenderTargetHandle texture = camera->targetTexture->Target(context))
+            RenderWorldCanvases(texture, camera->worldToCameraMatrix(), camera->projectionMatrix());
+    }
 }
 
 std::shared_ptr<GpuContext> UiRenderer::Context() const {

@@ -32,7 +32,9 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    /// Draws every enabled screen-space canvas onto the target.
+    /// Draws every enabled screen-space canvas onto the target. First it draws the world-space
+    /// canvases into the texture of every camera that renders into one (a board seen by its own
+    /// camera), so the raw images showing those textures show them this frame.
     gpu::FrameStats Render(gpu::RenderTargetHandle target);
     /// Draws every enabled world-space canvas through a camera, depth-tested against what the
     /// target holds (call it after the scene's pass, before Render).
@@ -42,6 +44,7 @@ public:
 private:
     UiRenderer(gpu::RenderDevice& device, std::shared_ptr<const gpu::FontAtlas> font);
     void DrawBatches(std::span<const UiBatch> batches);
+    void RenderWorldCanvasesIntoCameraTextures();
     /// The render system's context when it draws on this device (images share its uploads),
     /// else the renderer's own.
     std::shared_ptr<GpuContext> Context() const;

@@ -44,5 +44,25 @@ TEST_F(RawImageBoard, ARawImageShowsWhatTheCameraRenderedIntoItsTexture) {
     RenderSystem::Current().Detach();
 }
 
+TEST_F(RawImageBoard, ABoardOnAWorldCanvasShowsThroughTheCameraThatDrawsIntoTheTexture) {
+    if (!device) GTEST_SKIP() << "offscreen rendering cannot start here: " << error;
+    std::string fontError;
+    auto ui = UiRenderer::Create(*device, kFont, fontError);
+    ASSERT_TRUE(ui) << fontError;
+    RenderSystem::Current().Attach(device.get());
+    UiSystem::Current().SetScreenSize({64, 64});
+    Load("ui/world_board.json");
+
+    engine.Step(0.02f);
+    ui->Render(device->ScreenTarget());
+    const gpu::Image screen = device->ReadPixels(device->ScreenTarget());
+    // The camera sees 2 x 2 units; the 1-unit square fills the middle half of the texture.
+    EXPECT_TRUE(Near(screen.Pixel(32, 32), Color(0, 1, 0))) << "the board the report camera saw";
+    EXPECT_TRUE(Near(screen.Pixel(4, 32), Color(0, 0, 1))) << "the camera's background beside it";
+
+    ui.reset();
+    RenderSystem::Current().Detach();
+}
+
 }  // namespace
 }  // namespace lt::test

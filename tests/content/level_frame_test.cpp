@@ -1,0 +1,187 @@
+// The bundled logo scene and level frame at work: the logo makes the service objects and serves
+// the bundled level order, and a level of one trivial stage around the frame plays from its start
+// to the end screen's buttons, with every scene singleton found and no error line logged.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/data/data.h"
+#include "platform/data/scene_loader.h"
+#include "platform/data/scene_manager.h"
+#include "platform/sdk/banner_ads.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/text.h"
+#include "scenario/afterlife/afterlife_sequence.h"
+#include "screens/circle_transition.h"
+#include "screens/level_end_panel.h"
+#include "screens/life_reporter.h"
+#include "screens/revive_panel.h"
+#include "screens/tick_icon.h"
+#include "segments/counter_enabler.h"
+#include "segments/segment.h"
+#include "segments/segment_controller.h"
+#include "service_launch.h"
+#include "services/ads/interstitial_ad_manager.h"
+#include "services/ads/rewarded_ad_manager.h"
+#include "services/config/remote_config_manager.h"
+#include "shell/game_manager.h"
+#include "shell/scene_system.h"
+#include "support/log_capture.h"
+
+namespace lifetrail {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kContent = CONTENT_DIR;
+constexpr float kFrame = 0.02f;
+
+/// The bundled content with the fixture folder beside it as "fixture", linked into a temporary
+/// folder (the data module reads only inside its root).
+void LinkContent(const fs::path& root) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(kContent))
+        fs::create_symlink(entry.path(), root / entry.path().filename());
+    fs::create_symlink(CONTENT_FIXTURES, root / "fixture");
+}
+
+class LevelFrameTest : public ::testing::Test {
+protected:
+    LevelFrameTest()
+        : launch(data, [](ServicesSettings& settings) {
+              settings.remoteConfig.address = "file://" + (kContent / "config/remote_config.json").string();
+              settings.remoteConfig.fileRoot = kContent;
+          }) {
+        SetLogToStandardError(false);
+        LinkContent(root.Path());
+        Content().SetRoot(root.Path());
+        BuildSettingsLoad build = LoadBuildSettings(kContent / "build_settings.json");
+        if (build.settings) UseBuildSettings(*build.settings);
+    }
+    ~LevelFrameTest() override { SetLogToStandardError(true); }
+
+    void Run(float seconds) { launch.Step(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
+
+    /// Half a second of the logo scene (it goes on after one), with the bundled level order in force.
+    void OpenLogo() {
+        SceneManagement().LoadScene(0);
+        Run(0.5f);
+        ASSERT_NE(RemoteConfigManager::instance(), nullptr);
+        EXPECT_EQ(RemoteConfigManager::instance()->NewLevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
+    }
+
+    /// Replaces the running scene by the fixture level, as a scene load would.
+    void OpenFixtureLevel() {
+        PreparedScene prepared = PrepareScene("fixture/level.json");
+        Scene& previous = launch.engine.activeScene();
+        launch.engine.SetActiveScene(*prepared.scene);
+        launch.engine.UnloadScene(previous);
+        Activate(prepared);
+        Run(1);
+    }
+
+    static GameObject& Object(const std::string& path) {
+        const size_t slash = path.find('/');
+        GameObject* root = GameObject::Find(path.substr(0, slash));
+        Transform* found = !root ? nullptr : slash == std::string::npos ? &root->transform() : root->transform().Find(path.substr(slash + 1));
+        if (!found) throw std::runtime_error("test: no object " + path);
+        return found->gameObject();
+    }
+
+    /// Error lines of the game, the engine and the data module.
+    std::vector<std::string> Errors() const { return log.Errors(); }
+
+    lt::test::TempDir data;
+    lt::test::TempDir root;
+    test::ServiceLaunch launch;
+    lt::test::LogCapture log;
+};
+
+TEST_F(LevelFrameTest, LogoMakesTheServicesServesTheBundledOrderAndGoesOnToLoading) {
+    OpenLogo();
+    EXPECT_NE(InterstitialAdManager::Instance(), nullptr);
+    EXPECT_NE(RewardedAdManager::Instance(), nullptr);
+    Run(0.6f);  // the loading scene itself goes on 0.5 s after it opens
+    EXPECT_EQ(SceneManagement().activeSceneName(), "loading");
+    EXPECT_EQ(SceneSystem::instance()->LevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
+    EXPECT_NE(RemoteConfigManager::instance(), nullptr) << "the services survive the scene change";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(LevelFrameTest, ALevelAroundTheFrameStartsWithEverySingletonInPlace) {
+    OpenLogo();
+    OpenFixtureLevel();
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+
+    ASSERT_NE(SceneSystem::instance(), nullptr);
+    EXPECT_EQ(SceneSystem::instance()->sceneType, SceneTypes::Game);
+    ASSERT_NE(GameManager::instance(), nullptr);
+    EXPECT_TRUE(GameManager::instance()->InternetChecker);
+    ASSERT_NE(SegmentController::Instance(), nullptr);
+    ASSERT_TRUE(SegmentController::Instance()->CurrentSegment());
+    EXPECT_EQ(SegmentController::Instance()->CurrentSegment()->gameObject().name(), "Segment_01");
+    EXPECT_NE(CircleTransition::Instance(), nullptr);
+    EXPECT_NE(RevivePanel::Instance(), nullptr);
+    EXPECT_NE(AfterLifeSequence::Instance(), nullptr);
+    EXPECT_TRUE(LevelEndPanel::Instance());
+    EXPECT_TRUE(TickIcon::Instance());
+    EXPECT_TRUE(CounterEnabler::Instance());
+    EXPECT_EQ(Camera::main(), Object("Frame/Main Camera").GetComponent<Camera>());
+
+    EXPECT_EQ(Object("Frame/HUD/LevelLabel/Text").GetComponent<Text>()->text(), "#1");
+    EXPECT_EQ(Object("Frame/HUD/Info/Panel/Objective").GetComponent<Text>()->text(), "Say hello");
+    EXPECT_TRUE(Object("Frame/HUD/PreGame/Overlay").activeInHierarchy());
+    EXPECT_FALSE(Object("Frame/Overlay/NoConnection").activeSelf()) << "the bundled probe answers";
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(LevelFrameTest, TheEndOfALifeRunsTheAfterlifeAndTheReportUpToTheButtons) {
+    OpenLogo();
+    OpenFixtureLevel();
+    Object("Segment_01/Reporter").GetComponent<LifeReporter>()->SendLifeReport();
+    SegmentController::Instance()->FailSegment(0);
+
+    GameObject& next = Object("Frame/EndScreen/Canvas/Buttons/Next");
+    ASSERT_TRUE(launch.StepUntil([&] { return next.activeInHierarchy(); }, 1000, kFrame));
+    EXPECT_TRUE(Object("Frame/EndScreen/Canvas/Buttons/Restart").activeInHierarchy());
+    EXPECT_EQ(LevelEndPanel::Instance()->GetScore(), 5);
+    EXPECT_TRUE(Object("Frame/Afterlife/HeavenLight").activeSelf());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// What can be on screen together lies inside the screen, above the banner and apart, on both
+// phones: the play HUD, and the end screen's buttons under its report window and the level label.
+TEST_F(LevelFrameTest, TheHudFitsPhoneScreensAboveTheBannerWithoutOverlaps) {
+    OpenLogo();
+    OpenFixtureLevel();
+    const std::vector<std::vector<std::string>> together = {
+        {"Frame/HUD/LevelLabel", "Frame/HUD/Info/Panel", "Frame/HUD/Counter", "Frame/HUD/AdCounter/Panel",
+         "Frame/HUD/PreGame/Overlay/Text", "Frame/HUD/Tutorial/Hint", "Frame/HUD/Tutorial/Text"},
+        {"Frame/HUD/LevelLabel", "Frame/EndScreen/Canvas/Buttons/Next", "Frame/EndScreen/Canvas/Buttons/Restart"}};
+    for (const Vector2Int& screen : {Vector2Int(828, 1792), Vector2Int(414, 896)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
+        UiSystem::Current().SetScreenSize(screen);
+        Run(0.1f);
+        const float banner = AdaptiveBannerHeight(static_cast<float>(screen.x));
+        for (const std::vector<std::string>& group : together) {
+            std::vector<Rect> rects;
+            for (const std::string& path : group) {
+                const Rect r = Object(path).GetComponent<RectTransform>()->ScreenRect();
+                EXPECT_TRUE(r.x >= 0 && r.max().x <= screen.x && r.y >= banner && r.max().y <= screen.y)
+                    << path << " at " << r.x << ", " << r.y << " size " << r.width << " x " << r.height;
+                rects.push_back(r);
+            }
+            for (size_t i = 0; i < rects.size(); ++i)
+                for (size_t j = i + 1; j < rects.size(); ++j) {
+                    const Rect both = rects[i].Intersect(rects[j]);
+                    EXPECT_LT(both.width * both.height, 1) << group[i] << " overlaps " << group[j];
+                }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lifetrail

@@ -13,6 +13,7 @@
 #include "data_folder.h"
 #include "game_host.h"
 #include "input_recording.h"
+#include "inspector_rows.h"
 #include "platform/core/frame_pacer.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -126,6 +127,7 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
         return Refuse(backend == gpu::Backend::Window ? "cannot open a window (" + error + "); try --headless"
                                                       : error);
     Engine& engine = host->engine();
+    std::unique_ptr<InspectorOverlay> inspector = windowed ? OpenInspector() : nullptr;  // F1 shows it
     if (SceneManagement().sceneCountInBuildSettings() == 0)
         return Refuse(content.string() + "/build.json lists no scenes");
     if (plan.level) lifetrail::PreferenceManager::SetCurrentLevel(*plan.level);
@@ -170,7 +172,7 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
         if (windowed) {
             // Pumped also under autoplay and replay, whose runs ignore the mouse: the window
             // must still close and resize.
-            const WindowEvents events = PumpWindowEvents(live ? *live : ignoredInput);
+            const WindowEvents events = PumpWindowEvents(live ? *live : ignoredInput, inspector.get());
             if (events.quit) break;
             if (events.resized) host->FollowWindowSize();
             ignoredEvents.clear();
@@ -205,6 +207,7 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
             }
             nextShot += options.screenshotEvery;
         }
+        if (inspector) inspector->Draw(engine);
         host->Present();
         if (windowed) pacer.WaitForNextFrame(options.fps);
         if (options.levels && completedLevels >= *options.levels) break;

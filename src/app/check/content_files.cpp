@@ -38,10 +38,11 @@ bool IsTemplate(const nlohmann::json& doc) {
     return doc.is_object() && (doc.contains("components") || doc.contains("children") || doc.contains("template"));
 }
 
-// Files of other formats, read by the program and the services, not by the data module.
+// Files of other formats, read by the program and the services, not by the data module, and the
+// format's samples, which name stand-in types of the data module's own tests.
 bool IsOtherFormat(const std::string& file) {
     return file == "build.json" || file == "build_settings.json" || file.rfind("autoplay/", 0) == 0 ||
-           file.rfind("config/", 0) == 0;
+           file.rfind("config/", 0) == 0 || file.rfind("examples/", 0) == 0;
 }
 
 }  // namespace

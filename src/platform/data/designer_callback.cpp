@@ -113,4 +113,27 @@ void FieldCodec<DesignerCallback>::Remap(DesignerCallback& value, const Remapper
     }
 }
 
+void FieldCodec<DesignerCallback>::Describe(const DesignerCallback& value, std::string& out) {
+    detail::BeginList(value._calls.size(), out);
+    for (size_t i = 0; i < value._calls.size() && detail::NextListItem(i, out); ++i) {
+        const DesignerCallback::Call& call = value._calls[i];
+        DescribeValue(call.target, out);
+        out += ": ";
+        out += call.component->name;
+        out += '.';
+        out += call.method->name;
+        out += '(';
+        const CallArgument& a = call.argument;
+        switch (a.kind) {
+            case ArgKind::Bool: DescribeValue(a.boolValue, out); break;
+            case ArgKind::Int: DescribeValue(a.intValue, out); break;
+            case ArgKind::Float: DescribeValue(a.floatValue, out); break;
+            case ArgKind::String: DescribeValue(a.stringValue, out); break;
+            case ArgKind::Object: DescribeValue(a.objectValue, out); break;
+            default: break;
+        }
+        out += ')';
+    }
+}
+
 }  // namespace lt

@@ -54,6 +54,8 @@ struct FieldCodec<DesignerCallback> {
     static void Read(const DataNode& node, DesignerCallback& value, ReadContext& context);
     static constexpr bool kHasRefs = true;
     static void Remap(DesignerCallback& value, const Remapper& map);
+    /// "[count] Target: Component.Method(argument), ..."
+    static void Describe(const DesignerCallback& value, std::string& out);
 };
 
 }  // namespace lt

@@ -4,6 +4,9 @@
 //   static void Read(const DataNode&, T&, ReadContext&);   throws DataError on bad input
 //   static constexpr bool kHasRefs;                          whether Remap can change anything
 //   static void Remap(T&, const Remapper&);                  points references at copies
+//   static void Describe(const T&, std::string& out);        optional: appends a short text for
+//                                                            inspectors; DescribeValue falls back
+//                                                            to the type's name without it
 // Built in: bool, int, float, std::string, registered enums, Vector2/3/4, Quaternion (Euler
 // degrees), Color, Ref<T>, Asset<T>, std::vector<U>, std::array<U, N>, DesignerCallback.
 // Copies use T's assignment. Another module adds a kind of its own (curves, ease settings) by
@@ -11,6 +14,7 @@
 // records: registered with LT_REGISTER_RECORD and read as objects of their fields.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -33,7 +37,26 @@ int64_t ReadEnum(std::type_index type, const DataNode& node);
 Color ReadColor(const DataNode& node);
 /// The component of `type` on the object, or a DataError naming both.
 [[noreturn]] void ThrowNoComponent(const GameObject& object, const std::type_info& type);
+
+// Short texts (field_text.cpp).
+void DescribeRecord(const std::type_info& type, const void* record, std::string& out);
+void DescribeEnum(std::type_index type, int64_t value, std::string& out);
+void DescribeNumber(float value, std::string& out);
+void DescribeFloats(const float* values, int count, std::string& out);
+void DescribeString(const std::string& value, std::string& out);
+/// "Root/Child" for a live object, "Missing" for a destroyed one, "None" for an empty handle.
+void DescribeObject(const Object* object, bool wasAssigned, std::string& out);
+/// "<TypeName>", or "None" for an empty shared pointer: kinds that give no text of their own.
+void DescribeUnknown(const std::type_info& type, bool empty, std::string& out);
+/// Lists: "[count] first, second, third, ..."
+void BeginList(size_t count, std::string& out);
+/// True while the list should go on; appends the separator.
+bool NextListItem(size_t index, std::string& out);
 }  // namespace detail
+
+/// Appends a short text for an inspector: the kind's Describe, or a fallback naming the type.
+template <class T>
+void DescribeValue(const T& value, std::string& out);
 
 /// Plain values: nothing to remap.
 struct PlainCodec {
@@ -51,23 +74,28 @@ struct FieldCodec {
     }
     static constexpr bool kHasRefs = true;
     static void Remap(T& value, const Remapper& map) { detail::RemapRecord(typeid(T), &value, map); }
+    static void Describe(const T& value, std::string& out) { detail::DescribeRecord(typeid(T), &value, out); }
 };
 
 template <>
 struct FieldCodec<bool> : PlainCodec {
     static void Read(const DataNode& node, bool& value, ReadContext&) { value = node.AsBool(); }
+    static void Describe(bool value, std::string& out) { out += value ? "true" : "false"; }
 };
 template <>
 struct FieldCodec<int> : PlainCodec {
     static void Read(const DataNode& node, int& value, ReadContext&) { value = node.AsInt(); }
+    static void Describe(int value, std::string& out) { out += std::to_string(value); }
 };
 template <>
 struct FieldCodec<float> : PlainCodec {
     static void Read(const DataNode& node, float& value, ReadContext&) { value = node.AsFloat(); }
+    static void Describe(float value, std::string& out) { detail::DescribeNumber(value, out); }
 };
 template <>
 struct FieldCodec<std::string> : PlainCodec {
     static void Read(const DataNode& node, std::string& value, ReadContext&) { value = node.AsString(); }
+    static void Describe(const std::string& value, std::string& out) { detail::DescribeString(value, out); }
 };
 
 /// Enums by registered name.
@@ -76,6 +104,9 @@ template <class E>
 struct FieldCodec<E> : PlainCodec {
     static void Read(const DataNode& node, E& value, ReadContext&) {
         value = static_cast<E>(detail::ReadEnum(typeid(E), node));
+    }
+    static void Describe(E value, std::string& out) {
+        detail::DescribeEnum(typeid(E), static_cast<int64_t>(value), out);
     }
 };
 
@@ -86,6 +117,10 @@ struct VectorCodec : PlainCodec {
     static void Read(const DataNode& node, V& value, ReadContext&) {
         node.ExpectArray(N);
         for (int i = 0; i < N; ++i) value[i] = node[static_cast<size_t>(i)].AsFloat();
+    }
+    template <class V>
+    static void Describe(const V& value, std::string& out) {
+        detail::DescribeFloats(&value[0], N, out);
     }
 };
 template <>
@@ -103,12 +138,20 @@ struct FieldCodec<Quaternion> : PlainCodec {
         FieldCodec<Vector3>::Read(node, degrees, context);
         value = Euler(degrees);
     }
+    static void Describe(const Quaternion& value, std::string& out) {
+        FieldCodec<Vector3>::Describe(EulerAngles(value), out);
+    }
 };
 
 /// Colours as [r, g, b(, a)] in 0..1 or "#RRGGBB(AA)".
 template <>
 struct FieldCodec<Color> : PlainCodec {
     static void Read(const DataNode& node, Color& value, ReadContext&) { value = detail::ReadColor(node); }
+    static void Describe(const Color& value, std::string& out) {
+        const float channels[4] = {value.r, value.g, value.b, value.a};
+        out += "RGBA";
+        detail::DescribeFloats(channels, 4, out);
+    }
 };
 
 /// References to objects, transforms or components of the same load: {"ref": "id/Child/Path"},
@@ -135,6 +178,9 @@ struct FieldCodec<Ref<T>> {
     static void Remap(Ref<T>& value, const Remapper& map) {
         if (Object* copy = map.Find(value.Id())) value = Ref<T>(static_cast<T*>(copy));
     }
+    static void Describe(const Ref<T>& value, std::string& out) {
+        detail::DescribeObject(value.Get(), value.IsAssigned(), out);
+    }
 };
 
 /// Data assets: {"asset": "data/reports/school.json"}, or null.
@@ -147,6 +193,7 @@ struct FieldCodec<Asset<T>> : PlainCodec {
         const std::string& path = node.Find("asset").AsString();
         value = Asset<T>(std::static_pointer_cast<const T>(context.LoadAsset(path, typeid(T))), path);
     }
+    static void Describe(const Asset<T>& value, std::string& out) { out += value ? value.path() : "None"; }
 };
 
 /// Lists of any kind.
@@ -173,6 +220,10 @@ struct FieldCodec<std::vector<U>> {
         if constexpr (kHasRefs)
             for (U& element : value) FieldCodec<U>::Remap(element, map);
     }
+    static void Describe(const std::vector<U>& value, std::string& out) {
+        detail::BeginList(value.size(), out);
+        for (size_t i = 0; i < value.size() && detail::NextListItem(i, out); ++i) DescribeValue<U>(value[i], out);
+    }
 };
 
 /// Fixed-size arrays: exactly N elements.
@@ -194,6 +245,27 @@ struct FieldCodec<std::array<U, N>> {
         if constexpr (kHasRefs)
             for (U& element : value) FieldCodec<U>::Remap(element, map);
     }
+    static void Describe(const std::array<U, N>& value, std::string& out) {
+        detail::BeginList(N, out);
+        for (size_t i = 0; i < N && detail::NextListItem(i, out); ++i) DescribeValue<U>(value[i], out);
+    }
 };
+
+namespace detail {
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+}  // namespace detail
+
+template <class T>
+void DescribeValue(const T& value, std::string& out) {
+    if constexpr (requires { FieldCodec<T>::Describe(value, out); })
+        FieldCodec<T>::Describe(value, out);
+    else if constexpr (detail::IsSharedPtr<T>::value)
+        detail::DescribeUnknown(typeid(typename T::element_type), value == nullptr, out);
+    else
+        detail::DescribeUnknown(typeid(T), false, out);
+}
 
 }  // namespace lt

@@ -105,6 +105,9 @@ protected:
             f.remap = [member](void* owner, const Remapper& map) {
                 FieldCodec<M>::Remap(detail::FromErased<T>(owner)->*member, map);
             };
+        f.describe = [member](const void* owner, std::string& out) {
+            DescribeValue<M>(detail::FromErased<T>(owner)->*member, out);
+        };
         info.fields.push_back(std::move(f));
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The registry: for every registered type its name, factory, serialised fields and the methods
-// designer callbacks may name. Loading, Instantiate, designer callbacks and debug dumps all go
-// through it. Types register themselves with the macros of reflect.h.
+// designer callbacks may name. Loading, Instantiate, designer callbacks, debug dumps and inspectors
+// all go through it. Types register themselves with the macros of reflect.h.
 //
 // Type-erased pointers: for component types every `void*` here is a `Component*`, for records a
 // pointer to the record, for the GameObject entry a `GameObject*`.
@@ -38,6 +38,8 @@ struct FieldInfo {
     std::function<void(const void* from, void* to)> copy;
     /// Points references at copies; empty for fields that hold none.
     std::function<void(void* owner, const Remapper& map)> remap;
+    /// Appends the current value as a short text, for inspectors (DescribeValue).
+    std::function<void(const void* owner, std::string& out)> describe;
 };
 
 struct MethodInfo {

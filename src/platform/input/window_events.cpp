@@ -31,10 +31,13 @@ int FingerId(SDL_FingerID finger) { return 1 + static_cast<int>(finger & 0x3ffff
 
 }  // namespace
 
-WindowEvents PumpWindowEvents(LiveInputSource& input) {
+WindowEvents PumpWindowEvents(LiveInputSource& input, WindowEventFilter* filter) {
     WindowEvents result;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // What the filter keeps never reaches the pointers; the window still closes and resizes.
+        const bool consumed = filter && filter->Consume(&event);
+        if (consumed && event.type != SDL_QUIT && event.type != SDL_WINDOWEVENT) continue;
         switch (event.type) {
             case SDL_QUIT: result.quit = true; break;
             case SDL_WINDOWEVENT:

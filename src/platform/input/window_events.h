@@ -12,7 +12,17 @@ struct WindowEvents {
     bool resized = false;  // the window's size changed
 };
 
-/// Reads every pending event; call once a frame on the thread that opened the window.
-WindowEvents PumpWindowEvents(LiveInputSource& input);
+/// Sees each window event before the game does (a debug overlay over the game). `sdlEvent` is an
+/// SDL_Event, opaque here so that this header stays free of SDL.
+class WindowEventFilter {
+public:
+    virtual ~WindowEventFilter() = default;
+    /// True keeps the event from the pointer input. Quit and resize are reported all the same.
+    virtual bool Consume(const void* sdlEvent) = 0;
+};
+
+/// Reads every pending event, showing each to the filter first when there is one; call once a
+/// frame on the thread that opened the window.
+WindowEvents PumpWindowEvents(LiveInputSource& input, WindowEventFilter* filter = nullptr);
 
 }  // namespace lt

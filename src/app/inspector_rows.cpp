@@ -1,0 +1,38 @@
+#include "inspector_rows.h"
+
+#include <string>
+
+#include "platform/core/log.h"
+#include "player/life_point.h"
+#include "player/player_movement.h"
+#include "segments/segment.h"
+#include "segments/segment_controller.h"
+
+namespace lt::app {
+namespace {
+
+using lifetrail::LifePoint;
+using lifetrail::PlayerMovement;
+using lifetrail::Segment;
+using lifetrail::SegmentController;
+
+// Reads only: a replayed run must not play differently with the inspector open.
+void AddGameRows(InspectorRows& rows) {
+    const SegmentController* controller = SegmentController::Instance();
+    const Segment* segment = controller ? controller->CurrentSegment().Get() : nullptr;
+    rows.Add("Segment", segment ? segment->SegmentName() : "None");
+    const PlayerMovement* player = segment ? segment->SegmentPlayer().Get() : nullptr;
+    const LifePoint* lives = player ? player->GetComponentInChildren<LifePoint>(true) : nullptr;
+    rows.Add("Lives", lives ? std::to_string(lives->LifeCount) : "None");
+}
+
+}  // namespace
+
+std::unique_ptr<InspectorOverlay> OpenInspector() {
+    std::string error;
+    std::unique_ptr<InspectorOverlay> inspector = InspectorOverlay::Open(AddGameRows, error);
+    if (!inspector) LogError("lifetrail: play: " + error + "; no inspector in this run");
+    return inspector;
+}
+
+}  // namespace lt::app

@@ -68,7 +68,9 @@ WebResponse ResponseOf(Transfer& transfer) {
         response.error = where + "body larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
     } else if (transfer.result != CURLE_OK) {
         response.timedOut = transfer.result == CURLE_OPERATION_TIMEDOUT;
-        response.error = where + (transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(transfer.result));
+        // curl's own text may measure real time ("after 3 ms"), which a simulated run must not show.
+        const bool detailed = transfer.errorBuffer[0] && transfer.due < 0;
+        response.error = where + (detailed ? transfer.errorBuffer : curl_easy_strerror(transfer.result));
     } else {
         response.body = std::move(transfer.body);
     }

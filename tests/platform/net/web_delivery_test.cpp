@@ -37,11 +37,12 @@ protected:
 TEST_F(SimulatedDelivery, AFinishedRequestWaitsForItsTime) {
     Outcome outcome;
     client.Get(Request(server.Url("/echo/hello"), 10s), Record(outcome));
-    ASSERT_TRUE(test::WaitUntil([&] { return !server.Targets().empty(); }));
+    ASSERT_TRUE(test::PollUntil(client, [&] { return !server.Targets().empty(); }));
     for (int i = 0; i < 20; ++i) {  // long enough for the answer to have arrived
         client.Poll();
         std::this_thread::sleep_for(5ms);
     }
+    EXPECT_EQ(outcome.calls, 0);
     clock = 10.49;
     client.Poll();
     EXPECT_EQ(outcome.calls, 0);
@@ -58,6 +59,18 @@ TEST_F(SimulatedDelivery, ADueRequestStillRunningIsWaitedFor) {
     client.Poll();  // the only Poll: it waits until the transfer has ended (here by its timeout)
     ASSERT_EQ(outcome.calls, 1);
     EXPECT_TRUE(outcome.response.timedOut);
+}
+
+TEST_F(SimulatedDelivery, AFailureSaysWhatFailedWithoutMeasuredTimes) {
+    test::ClosedPort closed;
+    Outcome outcome;
+    client.Get(Request("http://127.0.0.1:" + std::to_string(closed.Port()) + "/", 10s), Record(outcome));
+    clock = 11;
+    client.Poll();
+    ASSERT_EQ(outcome.calls, 1);
+    // Not curl's "Failed to connect to 127.0.0.1 port N after 3 ms", which differs run to run.
+    const std::string& error = outcome.response.error;
+    EXPECT_EQ(error.substr(error.rfind(": ") + 2), "Couldn't connect to server") << error;
 }
 
 TEST(WebDelivery, RealDeliveryIsBackWhenTheScopeEnds) {

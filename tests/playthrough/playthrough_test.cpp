@@ -1,0 +1,104 @@
+// The bundled levels, played headless by their autoplay scripts as a person would: every level
+// from the logo to the map, and three in a row through the map with its special offer watched
+// and skipped. Each level sends its events in the catalogue's order, reaches its afterlife, shows
+// the total its earned boxes add up to, and nothing logs an error.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "bundled_game.h"
+#include "level_events.h"
+#include "platform/storage/settings_store.h"
+#include "playthrough_run.h"
+#include "support/temp_dir.h"
+
+namespace lt::app::test {
+namespace {
+
+int StoredLevel(const lt::test::TempDir& data) {
+    return SettingsStore::Open(data / "settings.db")->GetInt("CurrentLevel", 1);
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "\n  " + line;
+    return text;
+}
+
+/// Checks a run that played `currentLevels` one after the other, each to the map. `levelEnds`:
+/// where each level's events end in the journal.
+void ExpectLevelsPlayed(const PlaythroughRun& run, const lt::test::TempDir& data, const std::vector<int>& currentLevels,
+                        std::vector<size_t>* levelEnds = nullptr) {
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(run.logErrors.empty()) << "error lines in the log:" << Lines(run.logErrors);
+    const BundledGame game = BundledGame::Read();
+    ASSERT_EQ(run.levels.size(), currentLevels.size());
+    const std::vector<SentEvent> sent = SentEvents(data.Path().string());
+    size_t next = 0;
+    for (size_t i = 0; i < currentLevels.size(); ++i) {
+        const LevelSeen& level = run.levels[i];
+        EXPECT_EQ(level.scene, game.SceneOf(currentLevels[i]).value_or("?"));
+        EXPECT_TRUE(level.reportBegan) << level.scene << ": the afterlife never showed the life report";
+        EXPECT_TRUE(level.afterlifeCompleted) << level.scene << ": the afterlife did not finish";
+        EXPECT_EQ(level.shownTotal, level.earnedTotal) << level.scene << ": the end screen's total";
+        EXPECT_EQ(CheckLevelEvents(sent, next, level, currentLevels[i]), "");
+        if (levelEnds) levelEnds->push_back(next);
+    }
+    EXPECT_EQ(StoredLevel(data), currentLevels.back() + 1);
+}
+
+class EveryLevel : public testing::TestWithParam<int> {};
+
+TEST_P(EveryLevel, PlaysToTheMap) {
+    const int id = GetParam();
+    const BundledGame game = BundledGame::Read();
+    const std::optional<int> current = game.CurrentLevelOf(id);
+    if (!current) GTEST_SKIP() << "level " << id << " is not in the bundled level order";
+    if (const std::string missing = game.Missing({*current}); !missing.empty()) GTEST_SKIP() << missing;
+
+    lt::test::TempDir data;
+    const PlaythroughRun run = PlayBundled(
+        {"--fresh", "--level", std::to_string(*current), "--levels", "1", "--data-dir", data.Path().string()});
+    ExpectLevelsPlayed(run, data, {*current});
+}
+
+INSTANTIATE_TEST_SUITE_P(Playthrough, EveryLevel, testing::Range(1, 6),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+class ThreeLevels : public testing::TestWithParam<std::string> {};
+
+// Two levels before the special level's place in the order, so the map offers it after the
+// second; watched, it is played third; skipped, the level after it is.
+TEST_P(ThreeLevels, PlayInARowThroughTheMapsOffer) {
+    const bool watch = GetParam() == "watch";
+    constexpr int kSpecialLevel = 5;
+    const BundledGame game = BundledGame::Read();
+    const std::optional<int> special = game.CurrentLevelOf(kSpecialLevel);
+    if (!special || *special < 3) GTEST_SKIP() << "the bundled order does not play level 5 third or later";
+    const std::vector<int> played = {*special - 2, *special - 1, watch ? *special : *special + 1};
+    if (const std::string missing = game.Missing(played); !missing.empty()) GTEST_SKIP() << missing;
+
+    lt::test::TempDir data;
+    const PlaythroughRun run = PlayBundled({"--fresh", "--level", std::to_string(played[0]), "--levels", "3", "--offer",
+                                            GetParam(), "--data-dir", data.Path().string()});
+    std::vector<size_t> levelEnds;
+    ExpectLevelsPlayed(run, data, played, &levelEnds);
+    ASSERT_EQ(levelEnds.size(), 3u);
+
+    // On the map between the second and the third level: a rewarded ad only when watched.
+    const std::vector<SentEvent> sent = SentEvents(data.Path().string());
+    auto levelStart = [](const SentEvent& e) { return e.name == "progression" && e.params.value("status", "") == "Start"; };
+    const auto mapBegins = sent.begin() + static_cast<std::ptrdiff_t>(levelEnds[1]);
+    const auto mapEnds = std::find_if(mapBegins, sent.end(), levelStart);
+    const bool rewardedShown = std::any_of(mapBegins, mapEnds, [](const SentEvent& e) {
+        return e.service == "ads" && e.name == "show" && e.params.value("format", "") == "rewarded";
+    });
+    EXPECT_EQ(rewardedShown, watch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Playthrough, ThreeLevels, testing::Values("watch", "skip"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
+}  // namespace lt::app::test

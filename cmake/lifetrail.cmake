@@ -11,6 +11,12 @@ if(LIFETRAIL_SANITIZE)
   target_compile_options(lifetrail_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(lifetrail_warnings INTERFACE -fsanitize=address,undefined)
 endif()
+# Coverage for libFuzzer in every library, not only in the fuzz programs: without it the fuzzers
+# cannot see which inputs reach new code in the loaders they drive. clang 14 cannot assemble
+# coroutines that carry both that coverage and the function-type check, so the check is left out.
+if(LIFETRAIL_FUZZ)
+  target_compile_options(lifetrail_warnings INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
 
 # glm's defines change inline functions, so they live on one interface target (ODR).
 find_package(glm REQUIRED CONFIG)

@@ -44,22 +44,30 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
     std::erase_if(_canvases, [&](const Ref<Canvas>& c) { return c == &canvas || !c; });
 }
 
+namespace {
+
+/// An enabled canvas that is not inside another (which draws it as part of itself).
+bool IsEnabledRoot(const Canvas* canvas) {
+    if (!canvas || !canvas->isActiveAndEnabled()) return false;
+    const Transform* parent = canvas->transform().parent();
+    return !parent || !parent->gameObject().GetComponentInParent<Canvas>(true);
+}
+
+}  // namespace
+
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
     std::vector<Canvas*> roots;
-    for (const Ref<Canvas>& ref : _canvases) {
-        Canvas* canvas = ref.Get();
-        if (!canvas || !canvas->isActiveAndEnabled()) continue;
-        // A canvas inside another is drawn as part of it.
-        const Transform* parent = canvas->transform().parent();
-        if (parent && parent->gameObject().GetComponentInParent<Canvas>(true)) continue;
-        roots.push_back(canvas);
-    }
+    for (const Ref<Canvas>& ref : _canvases)
+        if (Canvas* canvas = ref.Get(); IsEnabledRoot(canvas)) roots.push_back(canvas);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     return roots;
 }
 
 void UiSystem::ForceUpdateCanvases() {
-    for (Canvas* canvas : SortedCanvases()) canvas->rectTransform().ForceUpdateRectTransforms();
+    // Layouts do not depend on draw order: no sorted copy, so no allocation each frame. By index,
+    // as a canvas enabled meanwhile is appended.
+    for (size_t i = 0; i < _canvases.size(); ++i)
+        if (Canvas* canvas = _canvases[i].Get(); IsEnabledRoot(canvas)) canvas->rectTransform().ForceUpdateRectTransforms();
 }
 
 }  // namespace lt

@@ -139,13 +139,14 @@ TEST_F(LifecycleTest, PendingDestroyStillComparesNonNullUntilRemoved) {
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsScaledSeconds) {
     Recorder& r = AddRecorder(trace, "A");
+    GameObject& object = r.gameObject();  // r itself is freed by the destroy
     Ref<Recorder> ref = r;
     Destroy(r, 0.5f);
     for (int i = 0; i < 4; ++i) engine.Step(0.1f);
     EXPECT_TRUE(ref);
     engine.Step(0.1f);
     EXPECT_FALSE(ref);
-    EXPECT_TRUE(r.gameObject().GetComponent<Recorder>() == nullptr);
+    EXPECT_TRUE(object.GetComponent<Recorder>() == nullptr);
 }
 
 TEST_F(LifecycleTest, UnloadingASceneSparesThePersistentOne) {

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "author/author_command.h"
 #include "check/check_command.h"
 #include "data_folder.h"
 #include "events_command.h"
@@ -28,6 +29,8 @@ int RunCommandLine(int argc, const char* const* argv) {
     std::filesystem::path checkFolder;
     CLI::App* check = app.add_subcommand("check", "load every scene, template and data asset and report authoring mistakes");
     check->add_option("CONTENT_DIR", checkFolder, "the content folder (default: the bundled one)");
+    AuthorOptions author;
+    CLI::App* authorCommand = AddAuthorCommand(app, author);
 
     try {
         app.parse(argc, argv);
@@ -40,6 +43,7 @@ int RunCommandLine(int argc, const char* const* argv) {
         const std::filesystem::path folder = FindContentFolder(checkFolder, argc > 0 ? argv[0] : "lifetrail");
         return RunCheck(folder.empty() ? checkFolder : folder, std::cout);
     }
+    if (*authorCommand) return RunAuthor(author, std::cout, std::cerr);
     return 2;
 }
 

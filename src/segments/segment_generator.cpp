@@ -1,12 +1,9 @@
 #include "segments/segment_generator.h"
 
 #include "platform/data/content_library.h"
+#include "platform/data/data_error.h"
 #include "platform/data/instantiate.h"
-#include "platform/nav/nav_mesh_source.h"
-#include "platform/nav/nav_mesh_surface.h"
-#include "segments/event_transfer_object.h"
-#include "segments/path_baker.h"
-#include "segments/resource_manager.h"
+#include "platform/data/registry.h"
 #include "segments/segment.h"
 
 namespace lifetrail {
@@ -15,15 +12,15 @@ void SegmentGenerator::GenerateSegment() {
     // Built inactive so that the segment finds its parts when it comes to life.
     GameObject& root = GameObject::Create(_segmentName, nullptr, false);
     Segment& segment = root.AddComponent<Segment>();
-    GameObject& joinPoint = GameObject::Create("SegmentJoinPoint");
+    GameObject& joinPoint = GameObject::Create(std::string(SegmentSkeleton::kJoinPoint));
     segment.SegmentJoinPoint = &joinPoint.transform();
     segment.IsCloneSegment = false;
-    root.AddComponent<EventTransferObject>();
-    root.AddComponent<ResourceManager>();
-    root.AddComponent<PathBaker>();
-    root.AddComponent<NavMeshSurface>();
-    root.AddComponent<NavMeshModifier>();
-    GameObject::Create("Statics", &root.transform()).transform().SetLocalPosition(vec3::zero);
+    for (std::string_view part : SegmentSkeleton::kParts) {
+        const TypeInfo* type = FindType(part);
+        if (!type || !type->makeComponent) throw DataError("segments: SegmentGenerator: " + std::string(part) + " is not registered");
+        root.AddComponent(type->makeComponent());
+    }
+    GameObject::Create(std::string(SegmentSkeleton::kStatics), &root.transform()).transform().SetLocalPosition(vec3::zero);
     root.SetActive(true);
     ContentLibrary& content = Content();
     Instantiate(content.LoadTemplate(_playerTemplate), vec3::zero, Identity(), &root.transform());

@@ -14,8 +14,10 @@ uniform mat3 lt_NormalMatrix;
 out vec3 v_Normal;
 out vec2 v_UV;
 out vec4 v_Color;
+out vec3 v_ObjectPosition;
 void main() {
     v_Normal = lt_NormalMatrix * a_Normal;
+    v_ObjectPosition = a_Position;
     v_UV = a_UV;
     v_Color = a_Color;
     gl_Position = lt_MatrixVP * (lt_ObjectToWorld * vec4(a_Position, 1.0));
@@ -114,5 +116,7 @@ constexpr BuiltinShaderSource kBuiltins[] = {
 }  // namespace
 
 std::span<const BuiltinShaderSource> BuiltinShaders() { return kBuiltins; }
+
+const char* StandardVertexShader() { return kVertex; }
 
 }  // namespace lt::gpu

@@ -21,4 +21,9 @@ struct BuiltinShaderSource {
 
 std::span<const BuiltinShaderSource> BuiltinShaders();
 
+/// The vertex stage every built-in shader uses. It hands the fragment stage v_Normal (world
+/// space), v_UV, v_Color and v_ObjectPosition (the vertex as the mesh holds it), so a shader that
+/// only changes the fragment stage can reuse it.
+const char* StandardVertexShader();
+
 }  // namespace lt::gpu

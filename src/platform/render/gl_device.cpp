@@ -120,14 +120,10 @@ std::string GlDevice::RendererName() const {
 // ---- Shaders ----
 
 ShaderHandle GlDevice::CreateShader(std::string_view name, std::string_view vertexSource,
-                                    std::string_view fragmentSource) {
+                                    std::string_view fragmentSource, std::string& error) {
     GlShader shader;
     shader.name = std::string(name);
-    std::string error;
-    if (!BuildGlShader(shader, vertexSource, fragmentSource, error)) {
-        LogError(error);
-        return {};
-    }
+    if (!BuildGlShader(shader, vertexSource, fragmentSource, error)) return {};
     ShaderHandle handle = _shaders.Add(std::move(shader));
     NameShader(name, handle);
     return handle;

@@ -26,10 +26,10 @@ struct GlShader {
     GLuint program = 0;
     std::vector<GlUniform> properties;  // every active uniform but the device's own lt_ ones
     GLint objectToWorld = -1, matrixVP = -1, normalMatrix = -1;
-    GLint lightDirection = -1, lightColor = -1, ambientColor = -1;
+    GLint lightDirection = -1, lightColor = -1, ambientColor = -1, time = -1;
 };
 
-/// Compiles and links; `error` names the shader and holds GL's log when that fails.
+/// Compiles and links; `error` says which step failed, with GL's log, when that fails.
 bool BuildGlShader(GlShader& shader, std::string_view vertexSource, std::string_view fragmentSource,
                    std::string& error);
 
@@ -63,8 +63,9 @@ public:
     Backend Kind() const override { return _kind; }
     std::string RendererName() const override;
 
-    ShaderHandle CreateShader(std::string_view name, std::string_view vertexSource,
-                              std::string_view fragmentSource) override;
+    using RenderDevice::CreateShader;
+    ShaderHandle CreateShader(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+                              std::string& error) override;
     void DestroyShader(ShaderHandle shader) override;
 
     MeshHandle CreateMesh(const MeshData& data) override;

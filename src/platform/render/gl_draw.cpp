@@ -1,4 +1,6 @@
 // The GL device's frame: clear the target, then run the sorted draws.
+#include <algorithm>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/log.h"
@@ -74,15 +76,10 @@ void GlDevice::ApplyProperties(const GlShader& shader, const DrawItem& item) {
         if (!value) value = item.material.properties.Find(uniform.name);
         ApplyValue(shader, uniform, value ? *value : uniform.defaultValue);
     }
-    auto reportUnknown = [&](const MaterialProperties& properties) {
-        for (const MaterialProperties::Entry& entry : properties.Entries()) {
-            bool known = false;
-            for (const GlUniform& uniform : shader.properties) known = known || uniform.name == entry.name;
-            if (!known) LogOnce("render: shader '" + shader.name + "' has no property '" + entry.name + "'; ignored");
-        }
-    };
-    reportUnknown(item.material.properties);
-    reportUnknown(item.overrides);
+    ReportUnknownProperties(shader.name, item, [&](const std::string& name) {
+        return std::any_of(shader.properties.begin(), shader.properties.end(),
+                           [&](const GlUniform& uniform) { return uniform.name == name; });
+    });
 }
 
 FrameStats GlDevice::Execute(const DrawList& frame) {
@@ -121,6 +118,7 @@ FrameStats GlDevice::Execute(const DrawList& frame) {
             glUniform3f(shader->lightDirection, light.direction.x, light.direction.y, light.direction.z);
             glUniform4f(shader->lightColor, light.color.r, light.color.g, light.color.b, light.color.a);
             glUniform4f(shader->ambientColor, light.ambient.r, light.ambient.g, light.ambient.b, light.ambient.a);
+            glUniform1f(shader->time, ShaderTime());
         }
         const CameraSetup& camera = frame.Cameras()[item->camera];
         const Matrix4x4 viewProjection = camera.projection * camera.view;

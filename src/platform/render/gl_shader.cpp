@@ -16,7 +16,7 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return log;
 }
 
-GLuint Compile(GLenum stage, std::string_view source, const std::string& shaderName, std::string& error) {
+GLuint Compile(GLenum stage, std::string_view source, std::string& error) {
     GLuint shader = glCreateShader(stage);
     const char* text = source.data();
     const GLint length = static_cast<GLint>(source.size());
@@ -25,7 +25,7 @@ GLuint Compile(GLenum stage, std::string_view source, const std::string& shaderN
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        error = "render: shader '" + shaderName + "': " + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+        error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
                 " stage does not compile: " + InfoLog(shader, false);
         glDeleteShader(shader);
         return 0;
@@ -79,15 +79,16 @@ void ReadUniforms(GlShader& shader) {
     shader.lightDirection = glGetUniformLocation(shader.program, "lt_LightDirection");
     shader.lightColor = glGetUniformLocation(shader.program, "lt_LightColor");
     shader.ambientColor = glGetUniformLocation(shader.program, "lt_AmbientColor");
+    shader.time = glGetUniformLocation(shader.program, "lt_Time");
 }
 
 }  // namespace
 
 bool BuildGlShader(GlShader& shader, std::string_view vertexSource, std::string_view fragmentSource,
                    std::string& error) {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, shader.name, error);
+    GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
     if (!vertex) return false;
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, shader.name, error);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
     if (!fragment) {
         glDeleteShader(vertex);
         return false;
@@ -106,7 +107,7 @@ bool BuildGlShader(GlShader& shader, std::string_view vertexSource, std::string_
     GLint ok = GL_FALSE;
     glGetProgramiv(shader.program, GL_LINK_STATUS, &ok);
     if (!ok) {
-        error = "render: shader '" + shader.name + "': does not link: " + InfoLog(shader.program, true);
+        error = "does not link: " + InfoLog(shader.program, true);
         glDeleteProgram(shader.program);
         shader.program = 0;
         return false;

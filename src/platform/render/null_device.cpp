@@ -1,13 +1,19 @@
 #include "platform/render/null_device.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/render/builtin_shaders.h"
+#include "platform/render/glsl_uniforms.h"
 #include "platform/render/handle_pool.h"
 
 namespace lt::gpu {
 namespace {
 
-struct NullShader {};
+struct NullShader {
+    std::string name;
+    std::vector<std::string> properties;
+};
 struct NullMesh {
     int triangles = 0;
 };
@@ -30,8 +36,10 @@ public:
     Backend Kind() const override { return Backend::Null; }
     std::string RendererName() const override { return "null"; }
 
-    ShaderHandle CreateShader(std::string_view name, std::string_view, std::string_view) override {
-        ShaderHandle shader = _shaders.Add({});
+    using RenderDevice::CreateShader;
+    ShaderHandle CreateShader(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+                              std::string&) override {
+        ShaderHandle shader = _shaders.Add({std::string(name), DeclaredProperties({vertexSource, fragmentSource})});
         NameShader(name, shader);
         return shader;
     }
@@ -116,11 +124,15 @@ protected:
         }
         for (const DrawItem* item : frame.Sorted()) {
             const NullMesh* mesh = _meshes.Find(item->mesh);
-            if (!mesh || !_shaders.Find(item->material.shader)) {
+            const NullShader* shader = _shaders.Find(item->material.shader);
+            if (!mesh || !shader) {
                 LogErrorOnce("render: Draw: mesh or shader handle is null or destroyed; draw skipped");
                 ++stats.skipped;
                 continue;
             }
+            ReportUnknownProperties(shader->name, *item, [&](const std::string& name) {
+                return std::find(shader->properties.begin(), shader->properties.end(), name) != shader->properties.end();
+            });
             ++stats.draws;
             stats.triangles += mesh->triangles;
         }

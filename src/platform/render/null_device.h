@@ -1,6 +1,7 @@
 #pragma once
 // Backend-internal: the device for pure simulation. It keeps just enough about each resource
-// (sizes, triangle counts) to answer queries and count draws; nothing touches OpenGL.
+// (sizes, triangle counts, the properties a shader's sources declare) to answer queries, count
+// draws and report values a shader has no property for; nothing touches OpenGL.
 
 #include <memory>
 

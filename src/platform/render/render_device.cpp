@@ -12,6 +12,14 @@ ShaderHandle RenderDevice::FindShader(std::string_view name) const {
     return {};
 }
 
+ShaderHandle RenderDevice::CreateShader(std::string_view name, std::string_view vertexSource,
+                                       std::string_view fragmentSource) {
+    std::string error;
+    ShaderHandle shader = CreateShader(name, vertexSource, fragmentSource, error);
+    if (!shader) LogError("render: shader '" + std::string(name) + "': " + error);
+    return shader;
+}
+
 void RenderDevice::NameShader(std::string_view name, ShaderHandle shader) {
     for (auto& entry : _shaderNames) {
         if (entry.first == name) {
@@ -26,12 +34,16 @@ void RenderDevice::ForgetShader(ShaderHandle shader) {
     std::erase_if(_shaderNames, [shader](const auto& entry) { return entry.second == shader; });
 }
 
-void RenderDevice::LogOnce(const std::string& line) {
-    if (_loggedOnce.insert(line).second) Log(line);
-}
-
 void RenderDevice::LogErrorOnce(const std::string& line) {
     if (_loggedOnce.insert(line).second) LogError(line);
+}
+
+void RenderDevice::ReportUnknownProperty(const std::string& shaderName, const std::string& property) {
+    if (auto shader = _unknownProperties.find(shaderName);
+        shader != _unknownProperties.end() && shader->second.contains(property))
+        return;
+    _unknownProperties[shaderName].insert(property);
+    Log("render: shader '" + shaderName + "' has no property '" + property + "'; ignored");
 }
 
 bool RenderDevice::CheckSize(const char* call, int width, int height) {

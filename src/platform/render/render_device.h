@@ -16,11 +16,14 @@
 //
 // Uniforms the device sets itself (a custom shader declares the ones it uses):
 //   mat4 lt_ObjectToWorld, lt_MatrixVP; mat3 lt_NormalMatrix;
-//   vec3 lt_LightDirection (the way the light travels); vec4 lt_LightColor, lt_AmbientColor.
+//   vec3 lt_LightDirection (the way the light travels); vec4 lt_LightColor, lt_AmbientColor;
+//   float lt_Time (seconds, as SetTime last gave it, for shaders that animate themselves).
+// Every other float, vec4, mat4 or sampler2D uniform is a property materials set by name.
 // Vertex attributes: 0 position (vec3), 1 normal (vec3), 2 uv (vec2), 3 colour (vec4).
 // A sampler the material leaves unset reads a white texel.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -77,8 +80,12 @@ public:
     // ---- Shaders ----
     /// Compiles and links GLSL 330 core sources; a null handle and an error line naming the shader
     /// when that fails. A name already taken is replaced for FindShader.
+    ShaderHandle CreateShader(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+    /// The same, leaving the failure (which stage, and GL's log) in `error` instead of the log.
+    /// The null device compiles nothing: it reads the sources' uniform declarations for its
+    /// properties and never fails.
     virtual ShaderHandle CreateShader(std::string_view name, std::string_view vertexSource,
-                                      std::string_view fragmentSource) = 0;
+                                      std::string_view fragmentSource, std::string& error) = 0;
     virtual void DestroyShader(ShaderHandle shader) = 0;
     /// Built-in shaders: "lit", "unlit", "circle_wipe", "ui"; null when there is no such shader.
     ShaderHandle FindShader(std::string_view name) const;
@@ -121,6 +128,8 @@ public:
     void SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection);
     /// The frame's directional light and ambient colour (kept across frames).
     void SetLighting(const Lighting& lighting) { _lighting = lighting; }
+    /// What lt_Time reads from the next frame on (kept across frames).
+    void SetTime(float seconds) { _time = seconds; }
     /// Queues a draw; `overrides` (a renderer's property block) win over the material's values.
     /// Both are copied.
     void Draw(MeshHandle mesh, const Material& material, const Matrix4x4& model,
@@ -138,19 +147,31 @@ protected:
     /// Names of shaders for FindShader; backends register theirs here.
     void NameShader(std::string_view name, ShaderHandle shader);
     void ForgetShader(ShaderHandle shader);
-    /// Log the line the first time it comes up on this device (complaints raised per draw).
-    void LogOnce(const std::string& line);
+    /// Log the error line the first time it comes up on this device (complaints raised per draw).
     void LogErrorOnce(const std::string& line);
+    float ShaderTime() const { return _time; }
+    /// Logs once per shader and name each value of the draw that `hasProperty(name)` denies.
+    template <class HasProperty>
+    void ReportUnknownProperties(const std::string& shaderName, const DrawItem& item, HasProperty hasProperty) {
+        for (const MaterialProperties* values : {&item.material.properties, &item.overrides})
+            for (const MaterialProperties::Entry& entry : values->Entries())
+                if (!hasProperty(entry.name)) ReportUnknownProperty(shaderName, entry.name);
+    }
     /// The checks every backend makes, so bad input fails alike with or without a GPU; false
     /// (with an error line naming the call) when the size or the image is unusable.
     static bool CheckSize(const char* call, int width, int height);
     static bool CheckImage(const char* call, const Image& image);
 
 private:
+    void ReportUnknownProperty(const std::string& shaderName, const std::string& property);
+
     std::vector<std::pair<std::string, ShaderHandle>> _shaderNames;
     std::set<std::string> _loggedOnce;
+    // Reported per draw, so kept apart from _loggedOnce: a repeat is found without building a line.
+    std::map<std::string, std::set<std::string>> _unknownProperties;
     std::optional<DrawList> _frame;
     Lighting _lighting;
+    float _time = 0;
 };
 
 /// Starts a backend. Null and an error line ("render: ...") when it cannot start: no EGL display,

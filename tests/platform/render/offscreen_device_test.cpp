@@ -2,6 +2,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "offscreen_fixture.h"
+#include "platform/render/builtin_shaders.h"
 #include "support/log_capture.h"
 
 namespace lt::gpu::test {
@@ -145,6 +146,20 @@ TEST_F(OffscreenTest, AShaderThatDoesNotCompileIsRefusedByName) {
     EXPECT_FALSE(device->CreateShader("broken", "#version 330 core\nvoid main() { nonsense }", "x"));
     EXPECT_TRUE(log.Contains("render: shader 'broken': vertex stage does not compile"));
     EXPECT_FALSE(device->FindShader("broken"));
+}
+
+TEST_F(OffscreenTest, AShaderReadsTheTimeTheDeviceWasGiven) {
+    ASSERT_TRUE(device->CreateShader("clock", StandardVertexShader(), R"(#version 330 core
+uniform float lt_Time;
+out vec4 o_Color;
+void main() { o_Color = vec4(fract(lt_Time), 0.0, 0.0, 1.0); }
+)"));
+    MeshHandle quad = device->CreateMesh(MakePrimitive(Primitive::Quad));
+    device->SetTime(12.5f);
+    device->BeginFrame(device->ScreenTarget(), Color::Black());
+    device->Draw(quad, Material{device->FindShader("clock")}, glm::scale(Matrix4x4(1), Vector3(2, 2, 1)));
+    device->EndFrame();
+    EXPECT_TRUE(PixelNear(device->ReadPixels(device->ScreenTarget()), kWidth / 2, kHeight / 2, Color(0.5f, 0, 0), 2));
 }
 
 TEST_F(OffscreenTest, AStaleMeshIsSkippedAndTheRestOfTheFrameDraws) {

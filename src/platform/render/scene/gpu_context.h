@@ -5,6 +5,8 @@
 // to the next device instead of using a stale handle.
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "platform/render/render_device.h"
 
@@ -12,6 +14,8 @@ namespace lt {
 
 struct GpuContext {
     gpu::RenderDevice& device;
+    /// Shader names looked for in the content folder, so a missing or broken file is tried once.
+    std::set<std::string, std::less<>> shaderFilesTried{};
 };
 
 inline void DestroyGpu(gpu::RenderDevice& device, gpu::MeshHandle h) { device.DestroyMesh(h); }

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/data/reflect.h"
+#include "platform/render/scene/shader_files.h"
 
 namespace lt {
 
@@ -9,7 +10,7 @@ Material::Material(std::string shaderName, std::string materialName)
     : name(std::move(materialName)), shader(std::move(shaderName)) {}
 
 gpu::Material Material::Resolve(const std::shared_ptr<GpuContext>& context) const {
-    gpu::Material resolved{context->device.FindShader(shader)};
+    gpu::Material resolved{FindShader(*context, shader)};
     if (!resolved.shader && !_reportedMissingShader) {
         _reportedMissingShader = true;
         LogError("render: material '" + name + "': no shader named '" + shader + "'; its draws are skipped");

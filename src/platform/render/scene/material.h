@@ -1,6 +1,6 @@
 #pragma once
-// Material: a shared asset naming a shader ("lit", "unlit", "ui", "circle_wipe" or one made on
-// the device) and its property values. Every renderer that holds the same Material draws with
+// Material: a shared asset naming a shader (a built-in one such as "lit", one made on the device,
+// or one the content folder holds, see shader_files.h) and its property values. Every renderer that holds the same Material draws with
 // its current values; Renderer::material() gives a renderer a copy of its own.
 
 #include <memory>

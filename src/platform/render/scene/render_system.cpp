@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/render/scene/camera.h"
 #include "platform/render/scene/renderer.h"
 
@@ -61,6 +62,7 @@ void RenderSystem::Render() {
 }
 
 gpu::FrameStats RenderSystem::RenderCameras(gpu::RenderTargetHandle screen) {
+    _context->device.SetTime(Time::time());
     std::vector<Camera*> order;
     for (const Ref<Camera>& ref : _cameras)
         if (Camera* camera = ref.Get(); camera && camera->isActiveAndEnabled()) order.push_back(camera);

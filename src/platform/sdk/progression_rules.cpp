@@ -7,7 +7,7 @@ namespace lt {
 namespace {
 
 constexpr size_t kPartMaxLength = 64;
-constexpr size_t kSegmentMaxLength = 32;
+constexpr size_t kSegmentMaxLength = 64;
 constexpr int kMaxSegments = 5;
 
 bool AllowedInPart(unsigned char c) {
@@ -39,7 +39,7 @@ std::string DesignEventIdProblem(std::string_view id) {
         size_t end = id.find(':', start);
         std::string_view segment = id.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (segment.empty()) return "segment " + std::to_string(segments + 1) + " is empty";
-        if (segment.size() > kSegmentMaxLength) return "segment " + std::to_string(segments + 1) + " is longer than 32 characters";
+        if (segment.size() > kSegmentMaxLength) return "segment " + std::to_string(segments + 1) + " is longer than 64 characters";
         if (end == std::string_view::npos) break;
         start = end + 1;
     }

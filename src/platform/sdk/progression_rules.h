@@ -4,7 +4,7 @@
 //
 // Progression parts: part 1 alone, 1+2, or 1+2+3 (no gaps); each 1 to 64 characters from letters,
 // digits, space and -_.()!?
-// Design event ids: 1 to 5 segments separated by ":", each 1 to 32 characters.
+// Design event ids: 1 to 5 segments separated by ":", each 1 to 64 characters.
 
 #include <string>
 #include <string_view>

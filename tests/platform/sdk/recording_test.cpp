@@ -143,8 +143,8 @@ TEST_P(DesignIds, AcceptedOrRefusedWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Sdk, DesignIds,
     ::testing::Values(DesignCase{"Order3_School_Started", ""}, DesignCase{"a:b:c:d:e", ""},
-                      DesignCase{std::string(32, 'x') + ":y", ""}, DesignCase{"a:b:c:d:e:f", "more than 5 segments"},
-                      DesignCase{std::string(33, 'x'), "segment 1 is longer than 32"}, DesignCase{"", "segment 1 is empty"},
+                      DesignCase{std::string(64, 'x') + ":y", ""}, DesignCase{"a:b:c:d:e:f", "more than 5 segments"},
+                      DesignCase{std::string(65, 'x'), "segment 1 is longer than 64"}, DesignCase{"", "segment 1 is empty"},
                       DesignCase{"a::b", "segment 2 is empty"}, DesignCase{"a:", "segment 2 is empty"}));
 
 TEST_F(RecordingTest, RefusedProgressionEventsAreLoggedAndNotRecorded) {

@@ -107,7 +107,7 @@ def level03():
 
     stage(L, "baby", "Rex, age 1: a shiny vase stands in the living room. Toddling into it knocks it\n"
           "over; it breaks, Mum gasps and the gate opens.",
-          dict(name="Segment_01", data="baby"), [
+          dict(name="S01", data="baby"), [
               floor(smat("floor_yellow")), garden(0),
               hero(0.6, colours(smat("diaper"), smat("diaper"), ginger)),
               {"template": "kit/scenario/props/vase.json", "name": "Vase", "transform": tf([1.5, 0, 11]),
@@ -120,7 +120,7 @@ def level03():
 
     stage(L, "child", "Rex, age 8: tag in the park. Two friends flee when he comes near and creep back\n"
           "when he stays away; each one tagged falls over and counts; with both the gate opens.",
-          dict(name="Segment_02", data="child", events=["Tagged"], resources=["Friends"], counter=2), [
+          dict(name="S02", data="child", events=["Tagged"], resources=["Friends"], counter=2), [
               floor(smat("floor_mint")), garden(1),
               start([call("stage/Kid_1", "TagRunner", "EnableAI"), call("stage/Kid_2", "TagRunner", "EnableAI")]),
               hero(0.8, colours(smat("shirt_orange"), smat("pants_navy"), ginger),
@@ -135,7 +135,7 @@ def level03():
     stage(L, "teen", "Rex, age 15: a blank wall on the street. Spraying it opens the gate - and sets the\n"
           "guard after him. A guard that catches him costs a life and the stage starts again; at the\n"
           "gate the guard gives up.",
-          dict(name="Segment_03", data="teen", events=["Caught"]), [
+          dict(name="S03", data="teen", events=["Caught"]), [
               floor(smat("road")), garden(0),
               hero(0.9, colours(smat("shirt_green"), smat("pants_navy"), ginger),
                    merge(lives(L, 2, "caught"), {"": {"ChaseTarget": {"_callback": [
@@ -160,7 +160,7 @@ def level03():
 
     stage(L, "adult", "Rex, age 32: the casino. Whichever machine he pulls, its reels spin - and lose;\n"
           "broke, he may go on through the gate.",
-          dict(name="Segment_04", data="adult", events=["Broke"]), [
+          dict(name="S04", data="adult", events=["Broke"]), [
               floor(xmat("carpet")), casino_decor(),
               hero(1.0, colours(smat("shirt_red"), smat("pants_brown"), ginger)),
               ] + slot_row(win=False) + [
@@ -174,7 +174,7 @@ def level03():
 
     stage(L, "old", "Rex, age 78: his trophy shelf. Reaching for the big cup brings it down on him, and\n"
           "that is the end of Rex.",
-          dict(name="Segment_05", data="old", events=["Reach"], final=True, gates=()), [
+          dict(name="S05", data="old", events=["Reach"], final=True, gates=()), [
               floor(smat("floor_lilac"), closed=True), garden(1), floor_collider(),
               hero(1.0, colours(smat("shirt_purple"), smat("pants_brown"), smat("hair_grey"))),
               {"template": "kit/scenario/minigames/trophy_shelf.json", "name": "Shelf", "transform": tf([0, 0, 15])},
@@ -187,7 +187,7 @@ def level03():
           "tag, a teenager who sprays a wall and outruns the guard (lives and a replay), an adult who\n"
           "loses at the slot machines and an old man whose trophy falls on him. It ends in hell.",
           ["baby", "child", "teen", "adult", "old"],
-          counters={"Segment_02": "Friends/CounterStep"}, fail_at_end=False)
+          counters={"S02": "Friends/CounterStep"}, fail_at_end=False)
 
 
 def runner(name, pos, shirt, hair):
@@ -220,7 +220,7 @@ def level04():
     board(L, rec)
 
     stage(L, "baby", "Ava, age 1: her first steps, across the nursery to Mum, who dances when she arrives.",
-          dict(name="Segment_01", data="baby"), [
+          dict(name="S01", data="baby"), [
               floor(smat("floor_pink")), garden(0),
               hero(0.6, colours(smat("diaper"), smat("diaper"), brown)),
               npc("Mum", [0, 0, 15], 1.0, colours(smat("shirt_yellow"), smat("pants_navy"), smat("hair_blond")),
@@ -236,7 +236,7 @@ def level04():
 
     stage(L, "child", "Ava, age 9: a campfire left burning. She carries a pail of water; standing in the\n"
           "fire for 3 s puts it out, and the ranger thanks her.",
-          dict(name="Segment_02", data="child"), [
+          dict(name="S02", data="child"), [
               floor(smat("floor_mint")), garden(1),
               hero(0.8, colours(smat("shirt_yellow"), smat("pants_navy"), brown), {"Bucket": {"active": True}}),
               {"template": "kit/scenario/minigames/campfire.json", "name": "Campfire", "transform": tf([1.2, 0, 12]),
@@ -250,7 +250,7 @@ def level04():
 
     stage(L, "teen", "Ava, age 16: a thief has snatched a lady's bag. He runs whenever she comes near;\n"
           "catching him makes him drop to the ground and opens the gate.",
-          dict(name="Segment_03", data="teen"), [
+          dict(name="S03", data="teen"), [
               floor(smat("road")), garden(0),
               start([call("stage/Thief", "RobberRunner", "EnableAI")]),
               hero(0.9, colours(smat("shirt_blue"), smat("pants_navy"), brown),
@@ -269,7 +269,7 @@ def level04():
     stage(L, "adult", "Ava, age 30, a police officer: robbers in front of the bank. Her gun fires by itself at\n"
           "the nearest one while she stands still; two hits take each down. Their blows and shots hurt\n"
           "her: at eight she loses a life and the stage starts again. With all three down the gate opens.",
-          dict(name="Segment_04", data="adult", events=["Down"], resources=["Robbers"], counter=3), [
+          dict(name="S04", data="adult", events=["Down"], resources=["Robbers"], counter=3), [
               floor(smat("stone")), garden(1), floor_collider(),
               bank(),
               start([call(f"stage/{e}", "EnemyMeleeAttacker" if e != "Gunman" else "EnemyShooterMovement", "EnableMovement")
@@ -294,7 +294,7 @@ def level04():
 
     stage(L, "old", "Ava, age 82: the sauna. She sits down, the steam rises and the gauge climbs; after\n"
           "20 s of rest her life ends peacefully.",
-          dict(name="Segment_05", data="old", events=["Sit", "Rested"], final=True, gates=()), [
+          dict(name="S05", data="old", events=["Sit", "Rested"], final=True, gates=()), [
               floor(smat("floor_yellow"), closed=True), garden(0),
               hero(1.0, colours(smat("shirt_purple"), smat("pants_navy"), smat("hair_grey"))),
               {"template": "kit/scenario/minigames/sauna.json", "name": "Sauna", "transform": tf([0, 0, 14]),
@@ -310,7 +310,7 @@ def level04():
     scene(L, "Level 4: Ava's life in five stages - first steps to Mum, a campfire put out with a pail, a\n"
           "thief caught, a bank raid stopped with her gun (lives and a replay) and a last rest in the\n"
           "sauna. It ends in heaven.",
-          ["baby", "child", "teen", "adult", "old"], counters={"Segment_04": "Robbers/CounterStep"})
+          ["baby", "child", "teen", "adult", "old"], counters={"S04": "Robbers/CounterStep"})
 
 
 def merge_comp(obj, comp):
@@ -359,7 +359,7 @@ def level05():
 
     stage(L, "child", "Kai, age 7: a ball in the street. Kicking it sends it straight through the\n"
           "neighbour's window, which shatters; the gate opens.",
-          dict(name="Segment_01", data="child", events=["Smash"]), [
+          dict(name="S01", data="child", events=["Smash"]), [
               floor(smat("road")), garden(0), floor_collider(),
               hero(0.8, colours(smat("shirt_red"), smat("pants_navy"), black)),
               {"template": "kit/scenario/props/window.json", "name": "Window", "transform": tf([3.6, 0, 17.5])},
@@ -383,7 +383,7 @@ def level05():
 
     stage(L, "teen", "Kai, age 15: a birthday party with a pinata. Running into it bursts it into confetti\n"
           "and candy; his friends dance and the gate opens.",
-          dict(name="Segment_02", data="teen"), [
+          dict(name="S02", data="teen"), [
               floor(smat("floor_blue")), garden(1),
               hero(0.9, colours(smat("shirt_green"), smat("pants_navy"), black)),
               {"template": "kit/scenario/props/pinata.json", "name": "Pinata", "transform": tf([0, 0, 12]),
@@ -400,7 +400,7 @@ def level05():
 
     stage(L, "adult", "Kai, age 35: the casino. The first machine he pulls is his lucky one: the reels\n"
           "stop on the winning symbols, gold bursts out and the gate opens.",
-          dict(name="Segment_03", data="adult", events=["Spun"]), [
+          dict(name="S03", data="adult", events=["Spun"]), [
               floor(xmat("carpet")), casino_decor(),
               hero(1.0, colours(smat("shirt_blue"), smat("pants_navy"), black)),
               ] + [dict(s, overrides=merge(s["overrides"], {"": {"SlotMachine": {"_callback": [
@@ -415,7 +415,7 @@ def level05():
 
     stage(L, "old", "Kai, age 80: a party on the dance floor with his friends. Stepping onto it, he dances\n"
           "with them to the end of his lucky life.",
-          dict(name="Segment_04", data="old", events=["Party"], final=True, gates=()), [
+          dict(name="S04", data="old", events=["Party"], final=True, gates=()), [
               floor(xmat("dance_floor"), closed=True), garden(1),
               hero(1.0, colours(smat("shirt_yellow"), smat("pants_brown"), smat("hair_grey"))),
               shape("DanceFloor", [0, 0.02, 14], [5, 0.02, 5], smat("floor_pink"), "Cylinder"),

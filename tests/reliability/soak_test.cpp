@@ -1,5 +1,6 @@
-// Soak: one level loaded 200 times in one process leaves the engine with as many objects and
-// running routines as after the first load. The counts are printed for the record.
+// Soak: one fixture level loaded 200 times in one process, its connection probe raising the
+// overlay each time, leaves the engine with as many objects, event handlers and running routines
+// as after the first load. The counts are printed for the record.
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,15 @@ namespace lifetrail {
 namespace {
 
 struct EngineCounts {
-    size_t objects = 0, routines = 0;
+    size_t objects = 0, handlers = 0, routines = 0;
     bool operator==(const EngineCounts&) const = default;
 };
 
-EngineCounts Count(Engine& engine) { return {engine.objectCount(), engine.routines().RunningCount()}; }
+EngineCounts Count(Engine& engine) {
+    return {engine.objectCount(), engine.handlerCount(), engine.routines().RunningCount()};
+}
 
-TEST(Soak, TwoHundredLevelLoadsLeaveNoObjectOrRoutineBehind) {
+TEST(Soak, TwoHundredLevelLoadsLeaveNoObjectHandlerOrRoutineBehind) {
     constexpr int kLoads = 200;
     lt::test::TempDir data;
     test::ServiceLaunch launch(data);
@@ -43,8 +46,9 @@ TEST(Soak, TwoHundredLevelLoadsLeaveNoObjectOrRoutineBehind) {
         }
     }
     const EngineCounts last = Count(launch.engine);
-    std::printf("soak: after 1 load: %zu objects, %zu routines; after %d loads: %zu objects, %zu routines\n",
-                first.objects, first.routines, kLoads, last.objects, last.routines);
+    std::printf("soak: after 1 load: %zu objects, %zu handlers, %zu routines; "
+                "after %d loads: %zu objects, %zu handlers, %zu routines\n",
+                first.objects, first.handlers, first.routines, kLoads, last.objects, last.handlers, last.routines);
     EXPECT_EQ(last, first);
 }
 

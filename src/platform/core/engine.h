@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene.h"
@@ -91,6 +92,8 @@ public:
     /// persistent scene last); stops when fn returns false.
     void ForEachObject(const std::function<bool(GameObject&)>& fn, bool includeInactive = false);
     size_t objectCount() const { return _objects.size(); }
+    /// Handlers on the process's events (LiveHandlerCount), beside the objects and the routines.
+    size_t handlerCount() const { return LiveHandlerCount(); }
 
     // ---- Systems ----
     /// The module's system, made on first use (also during another system's pass: it joins the

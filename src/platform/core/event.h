@@ -8,12 +8,16 @@
 // next invoke. A handler whose target is destroyed is skipped; a missing-object error in one
 // handler is logged and the next one still runs. The owner of an event invokes it; others add and
 // remove handlers as they are enabled and disabled.
+//
+// The process counts the handlers added to its events and not yet removed (LiveHandlerCount), so
+// a soak can see handlers left behind; invoking does not touch the count.
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -22,21 +26,50 @@ namespace lt {
 
 namespace detail {
 void ReportHandlerError(Object* target, const std::exception& error);
+inline size_t liveHandlers = 0;
 }  // namespace detail
+
+/// The handlers of every event in the process that are added and not removed.
+inline size_t LiveHandlerCount() { return detail::liveHandlers; }
 
 template <class... Args>
 class Event {
 public:
+    Event() = default;
+    /// A copy has the live handlers of the original.
+    Event(const Event& other) {
+        for (const Handler& h : other._handlers)
+            if (h.removedAt == 0) _handlers.push_back({h.target, h.key, h.call, 0});
+        Track(_handlers.size());
+    }
+    Event(Event&& other) noexcept
+        : _handlers(std::move(other._handlers)),
+          _live(std::exchange(other._live, 0)),
+          _serial(other._serial),
+          _hasRemoved(std::exchange(other._hasRemoved, false)) {}
+    Event& operator=(Event other) noexcept {
+        std::swap(_handlers, other._handlers);
+        std::swap(_live, other._live);
+        std::swap(_serial, other._serial);
+        std::swap(_hasRemoved, other._hasRemoved);
+        return *this;
+    }
+    ~Event() { Untrack(_live); }
+
     template <class C>
     void Add(C* target, void (C::*method)(Args...)) {
         static_assert(std::is_base_of_v<Object, C>, "event targets are engine objects");
         _handlers.push_back({target->Id(), Key(method), &CallMember<C>, 0});
+        Track(1);
     }
     template <class C>
     void Remove(C* target, void (C::*method)(Args...)) {
         RemoveMatching(target->Id(), Key(method));
     }
-    void Add(void (*function)(Args...)) { _handlers.push_back({{}, Key(function), &CallFree, 0}); }
+    void Add(void (*function)(Args...)) {
+        _handlers.push_back({{}, Key(function), &CallFree, 0});
+        Track(1);
+    }
     void Remove(void (*function)(Args...)) { RemoveMatching({}, Key(function)); }
 
     void Invoke(Args... args) {
@@ -63,13 +96,10 @@ public:
     }
 
     /// Handlers that would be called now, dead targets included.
-    size_t size() const {
-        size_t n = 0;
-        for (const Handler& h : _handlers) n += h.removedAt == 0;
-        return n;
-    }
-    bool empty() const { return size() == 0; }
+    size_t size() const { return _live; }
+    bool empty() const { return _live == 0; }
     void Clear() {
+        Untrack(_live);
         if (_invoking == 0) {
             _handlers.clear();
             return;
@@ -120,6 +150,7 @@ private:
                 }
         }
         if (found == _handlers.size()) return;
+        Untrack(1);
         if (_invoking == 0) {
             _handlers.erase(_handlers.begin() + static_cast<std::ptrdiff_t>(found));
         } else {
@@ -128,7 +159,17 @@ private:
         }
     }
 
+    void Track(size_t added) {
+        _live += added;
+        detail::liveHandlers += added;
+    }
+    void Untrack(size_t removed) {
+        _live -= removed;
+        detail::liveHandlers -= removed;
+    }
+
     std::vector<Handler> _handlers;
+    size_t _live = 0;  // handlers not removed
     uint32_t _serial = 0;
     int _invoking = 0;
     size_t _cursor = 0;

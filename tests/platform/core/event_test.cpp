@@ -1,4 +1,5 @@
-// Multicast events: order, identity, changes during an invoke, dead targets and errors.
+// Multicast events: order, identity, changes during an invoke, dead targets, errors and the
+// process's count of live handlers.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -100,6 +101,40 @@ TEST_F(EventTest, EveryHandlerRemovingItselfEmptiesTheEvent) {
     event.Invoke(0);
     EXPECT_EQ(g_calls.size(), 50u);
     EXPECT_TRUE(event.empty());
+}
+
+TEST_F(EventTest, TheEngineCountsHandlersUntilTheyAreRemovedOrTheirEventGoes) {
+    const size_t before = engine.handlerCount();
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    event.Add(&a, &Listener::RemoveSelf);
+    event.Add(&b, &Listener::OnA);
+    event.Add(&FreeHandler);
+    event.Remove(&b, &Listener::OnB);  // not there
+    EXPECT_EQ(engine.handlerCount(), before + 3);
+    event.Invoke(1);  // a removes itself meanwhile
+    EXPECT_EQ(engine.handlerCount(), before + 2);
+    engine.DestroyImmediate(b.gameObject());  // a dead target's handler is still held
+    EXPECT_EQ(engine.handlerCount(), before + 2);
+    {
+        Event<int> copy = event;
+        EXPECT_EQ(engine.handlerCount(), before + 4);
+        Event<int> moved = std::move(copy);
+        EXPECT_EQ(engine.handlerCount(), before + 4);
+        moved = Event<int>();
+        EXPECT_EQ(engine.handlerCount(), before + 2);
+        moved = event;
+        EXPECT_EQ(engine.handlerCount(), before + 4);
+    }
+    EXPECT_EQ(engine.handlerCount(), before + 2);
+    event.Clear();
+    EXPECT_EQ(engine.handlerCount(), before);
+    {
+        Event<int> scoped;
+        scoped.Add(&FreeHandler);
+        EXPECT_EQ(engine.handlerCount(), before + 1);
+    }
+    EXPECT_EQ(engine.handlerCount(), before);
 }
 
 }  // namespace

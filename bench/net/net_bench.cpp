@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "loopback_server.h"
 #include "platform/net/web_client.h"
+#include "support/fault_server.h"
 #include "support/metric_reporter.h"
 
 namespace {
@@ -31,7 +31,7 @@ bool RunBatch(lt::WebClient& client, const lt::WebRequest& request, int count) {
 }
 
 void LoopbackGet(benchmark::State& state) {
-    lt::test::LoopbackServer server;
+    lt::test::FaultServer server;
     lt::WebClient client;
     lt::WebRequest request;
     request.url = server.Url("/bytes/1024");

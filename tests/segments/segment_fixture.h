@@ -29,7 +29,7 @@
 #include "services/config/remote_config_manager.h"
 #include "services/connectivity/internet_connection_checker.h"
 #include "shell/game_manager.h"
-#include "loopback_server.h"
+#include "support/fault_server.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -40,12 +40,12 @@ protected:
     static constexpr float kFrame = 0.02f;
 
     // Every segment start probes the connection: a loopback server answers.
-    static void SetUpTestSuite() { server = new lt::test::LoopbackServer(); }
+    static void SetUpTestSuite() { server = new lt::test::FaultServer(); }
     static void TearDownTestSuite() {
         delete server;
         server = nullptr;
     }
-    static inline lt::test::LoopbackServer* server = nullptr;
+    static inline lt::test::FaultServer* server = nullptr;
 
     SegmentTest() {
         SetLogToStandardError(false);

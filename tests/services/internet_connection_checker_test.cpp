@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "loopback_server.h"
+#include "support/fault_server.h"
 #include "service_launch.h"
 #include "services/game_pause.h"
 #include "services/outside_services.h"
@@ -14,9 +14,9 @@ namespace {
 
 class InternetConnectionCheckerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { server = new lt::test::LoopbackServer(); }
+    static void SetUpTestSuite() { server = new lt::test::FaultServer(); }
     static void TearDownTestSuite() { delete server; }
-    static lt::test::LoopbackServer* server;
+    static lt::test::FaultServer* server;
 
     InternetConnectionCheckerTest() : launch(data) {
         overlay = &GameObject::Create("NoConnection", nullptr, false);
@@ -46,7 +46,7 @@ protected:
     GameObject* overlay = nullptr;
     InternetConnectionChecker* checker = nullptr;
 };
-lt::test::LoopbackServer* InternetConnectionCheckerTest::server = nullptr;
+lt::test::FaultServer* InternetConnectionCheckerTest::server = nullptr;
 
 TEST_F(InternetConnectionCheckerTest, ReachableServerHidesOverlayAndKeepsTimeRunning) {
     overlay->SetActive(true);
@@ -57,8 +57,8 @@ TEST_F(InternetConnectionCheckerTest, ReachableServerHidesOverlayAndKeepsTimeRun
 }
 
 TEST_F(InternetConnectionCheckerTest, FailedProbesShowOverlayAndFreezeTime) {
-    lt::test::ClosedPort closed;
-    const std::string failing[] = {"http://127.0.0.1:" + std::to_string(closed.Port()) + "/", server->Url("/missing"),
+    lt::test::RefusedPort closed;
+    const std::string failing[] = {closed.Url("/"), server->Url("/missing"),
                                    server->Url("/not-http")};
     for (const std::string& address : failing) {
         SCOPED_TRACE(address);
@@ -78,7 +78,7 @@ TEST_F(InternetConnectionCheckerTest, UnreachableDeviceShowsOverlayInTheSameFram
     EXPECT_TRUE(overlay->activeSelf());
     EXPECT_EQ(Time::timeScale(), 0);
     launch.Step(5);
-    for (const std::string& target : server->Targets()) EXPECT_NE(target, "/echo/not-asked");
+    EXPECT_EQ(server->Requests("/echo/not-asked"), 0);
 }
 
 TEST_F(InternetConnectionCheckerTest, RestoredConnectionChangesNothingUntilTheNextCheck) {

@@ -3,13 +3,14 @@
 
 #include "platform/net/web_client.h"
 #include "poll_helpers.h"
-#include "support/http_test_server.h"
+#include "support/fault_server.h"
 
 namespace lt {
 namespace {
 
 TEST(WebClientPost, SendsBodyAndTypeAndDeliversTheAnswer) {
-    test::HttpTestServer server([](const test::HttpTestRequest&) { return test::HttpTestReply{201, "stored"}; });
+    test::FaultServer server;
+    server.Script("/collect", {test::FaultKind::Whole, 201, "stored"});
     WebClient client;
     test::Outcome outcome;
     WebRequest request;
@@ -21,8 +22,8 @@ TEST(WebClientPost, SendsBodyAndTypeAndDeliversTheAnswer) {
     EXPECT_TRUE(outcome.response.Succeeded()) << outcome.response.error;
     EXPECT_EQ(outcome.response.status, 201);
     EXPECT_EQ(outcome.response.body, "stored");
-    ASSERT_EQ(server.Requests().size(), 1u);
-    const test::HttpTestRequest sent = server.Requests()[0];
+    ASSERT_EQ(server.Received().size(), 1u);
+    const test::FaultRequest sent = server.Received()[0];
     EXPECT_EQ(sent.method, "POST");
     EXPECT_EQ(sent.target, "/collect");
     EXPECT_EQ(sent.Header("content-type"), "application/json");
@@ -30,7 +31,8 @@ TEST(WebClientPost, SendsBodyAndTypeAndDeliversTheAnswer) {
 }
 
 TEST(WebClientPost, RedirectIsDeliveredNotFollowed) {
-    test::HttpTestServer server([](const test::HttpTestRequest&) { return test::HttpTestReply{302, ""}; });
+    test::FaultServer server;
+    server.Script("/moved", {test::FaultKind::Whole, 302, ""});
     WebClient client;
     test::Outcome outcome;
     WebRequest request;
@@ -39,7 +41,7 @@ TEST(WebClientPost, RedirectIsDeliveredNotFollowed) {
     ASSERT_TRUE(test::PollUntil(client, [&] { return outcome.calls > 0; }));
     EXPECT_EQ(outcome.response.status, 302);
     EXPECT_FALSE(outcome.response.Succeeded());
-    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Received().size(), 1u);
 }
 
 TEST(WebClientPost, FileUrlIsRefusedEvenWithAFileRoot) {

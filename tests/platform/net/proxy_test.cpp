@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "loopback_server.h"
+#include "support/fault_server.h"
 #include "platform/net/web_client.h"
 #include "poll_helpers.h"
 
@@ -41,24 +41,24 @@ std::string Fetch(WebClient& client, const std::string& url) {
 }
 
 TEST(WebClientProxy, EnvironmentProxyIsIgnored) {
-    test::LoopbackServer origin, proxy;
+    test::FaultServer origin, proxy;
     ScopedEnv http("http_proxy", proxy.Url(""));
     ScopedEnv all("ALL_PROXY", proxy.Url(""));
     WebClient client;
     EXPECT_EQ(Fetch(client, origin.Url("/echo/direct")), "direct");
-    EXPECT_EQ(origin.Targets().size(), 1u);
-    EXPECT_TRUE(proxy.Targets().empty());
+    EXPECT_EQ(origin.Received().size(), 1u);
+    EXPECT_TRUE(proxy.Received().empty());
 }
 
 TEST(WebClientProxy, ConfiguredProxyCarriesTheRequest) {
-    test::LoopbackServer origin, proxy;
+    test::FaultServer origin, proxy;
     WebClientOptions options;
     options.proxy = proxy.Url("");
     WebClient client(options);
     EXPECT_EQ(Fetch(client, origin.Url("/echo/proxied")), "proxied");
-    ASSERT_EQ(proxy.Targets().size(), 1u);
-    EXPECT_EQ(proxy.Targets()[0], origin.Url("/echo/proxied"));
-    EXPECT_TRUE(origin.Targets().empty());
+    ASSERT_EQ(proxy.Received().size(), 1u);
+    EXPECT_EQ(proxy.Received()[0].target, origin.Url("/echo/proxied"));
+    EXPECT_TRUE(origin.Received().empty());
 }
 
 }  // namespace

@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "loopback_server.h"
+#include "support/fault_server.h"
 #include "poll_helpers.h"
 
 namespace lt {
 namespace {
 
 using namespace std::chrono_literals;
-using test::LoopbackServer;
+using test::FaultServer;
 using test::Outcome;
 using test::PollUntil;
 using test::Record;
@@ -41,11 +41,11 @@ struct ServerCase {
 
 class WebClientServerCase : public ::testing::TestWithParam<ServerCase> {
 protected:
-    static void SetUpTestSuite() { server = new LoopbackServer(); }
+    static void SetUpTestSuite() { server = new FaultServer(); }
     static void TearDownTestSuite() { delete server; }
-    static LoopbackServer* server;
+    static FaultServer* server;
 };
-LoopbackServer* WebClientServerCase::server = nullptr;
+FaultServer* WebClientServerCase::server = nullptr;
 
 TEST_P(WebClientServerCase, DeliversTheOutcomeOnce) {
     const ServerCase& c = GetParam();
@@ -92,10 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WebClient, ConnectionRefusedFailsWithoutTimingOut) {
-    test::ClosedPort closed;
+    test::RefusedPort closed;
     WebClient client;
     Outcome outcome;
-    client.Get(Request("http://127.0.0.1:" + std::to_string(closed.Port()) + "/echo/x"), Record(outcome));
+    client.Get(Request(closed.Url("/echo/x")), Record(outcome));
     ASSERT_TRUE(PollUntil(client, [&] { return outcome.calls > 0; }));
     EXPECT_FALSE(outcome.response.error.empty());
     EXPECT_FALSE(outcome.response.timedOut);
@@ -103,7 +103,7 @@ TEST(WebClient, ConnectionRefusedFailsWithoutTimingOut) {
 }
 
 TEST(WebClient, RedirectLimitComesFromTheOptions) {
-    LoopbackServer server;
+    FaultServer server;
     struct Case {
         int maxRedirects;
         const char* path;
@@ -155,7 +155,7 @@ TEST(WebClient, RefusesANonPositiveTimeout) {
 // ---- Several requests, cancelling, destroying ----------------------------------------------
 
 TEST(WebClient, RequestsCompleteIndependentlyOfAStalledOne) {
-    LoopbackServer server;
+    FaultServer server;
     WebClient client;
     Outcome stalled, a, b, missing, large;
     WebRequestId stalledId = client.Get(Request(server.Url("/silent"), 60s), Record(stalled));
@@ -175,11 +175,11 @@ TEST(WebClient, RequestsCompleteIndependentlyOfAStalledOne) {
 }
 
 TEST(WebClient, CancelClosesTheConnectionAndNeverCallsBack) {
-    LoopbackServer server;
+    FaultServer server;
     WebClient client;
     Outcome outcome;
     WebRequestId id = client.Get(Request(server.Url("/silent"), 60s), Record(outcome));
-    ASSERT_TRUE(PollUntil(client, [&] { return server.Targets().size() == 1; }));
+    ASSERT_TRUE(PollUntil(client, [&] { return server.Received().size() == 1; }));
 
     EXPECT_TRUE(client.Cancel(id));
     EXPECT_FALSE(client.Cancel(id));
@@ -216,7 +216,7 @@ TEST(WebClient, CallbackMayCancelAnotherRequestEndingInTheSamePoll) {
 }
 
 TEST(WebClient, RequestStartedInACallbackIsDeliveredByALaterPoll) {
-    LoopbackServer server;
+    FaultServer server;
     WebClient client;
     Outcome refused, chained;
     client.Get(Request("ftp://127.0.0.1/a"), [&](const WebResponse& r) {
@@ -233,12 +233,12 @@ TEST(WebClient, RequestStartedInACallbackIsDeliveredByALaterPoll) {
 }
 
 TEST(WebClient, DestroyingTheClientCancelsEverythingSilently) {
-    LoopbackServer server;
+    FaultServer server;
     Outcome silent, slow, refused;
     auto client = std::make_unique<WebClient>();
     client->Get(Request(server.Url("/silent"), 60s), Record(silent));
     client->Get(Request(server.Url("/slow"), 60s), Record(slow));
-    ASSERT_TRUE(PollUntil(*client, [&] { return server.Targets().size() == 2; }));
+    ASSERT_TRUE(PollUntil(*client, [&] { return server.Received().size() == 2; }));
     client->Get(Request("ftp://127.0.0.1/"), Record(refused));
 
     client.reset();

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "loopback_server.h"
+#include "support/fault_server.h"
 #include "platform/net/web_client.h"
 #include "poll_helpers.h"
 
@@ -30,14 +30,14 @@ class SimulatedDelivery : public testing::Test {
 protected:
     double clock = 10;
     ScopedWebDeliveryTiming timing{{[this] { return clock; }, 0.5}};
-    test::LoopbackServer server;
+    test::FaultServer server;
     WebClient client;
 };
 
 TEST_F(SimulatedDelivery, AFinishedRequestWaitsForItsTime) {
     Outcome outcome;
     client.Get(Request(server.Url("/echo/hello"), 10s), Record(outcome));
-    ASSERT_TRUE(test::PollUntil(client, [&] { return !server.Targets().empty(); }));
+    ASSERT_TRUE(test::PollUntil(client, [&] { return !server.Received().empty(); }));
     for (int i = 0; i < 20; ++i) {  // long enough for the answer to have arrived
         client.Poll();
         std::this_thread::sleep_for(5ms);
@@ -62,9 +62,9 @@ TEST_F(SimulatedDelivery, ADueRequestStillRunningIsWaitedFor) {
 }
 
 TEST_F(SimulatedDelivery, AFailureSaysWhatFailedWithoutMeasuredTimes) {
-    test::ClosedPort closed;
+    test::RefusedPort closed;
     Outcome outcome;
-    client.Get(Request("http://127.0.0.1:" + std::to_string(closed.Port()) + "/", 10s), Record(outcome));
+    client.Get(Request(closed.Url("/"), 10s), Record(outcome));
     clock = 11;
     client.Poll();
     ASSERT_EQ(outcome.calls, 1);
@@ -76,7 +76,7 @@ TEST_F(SimulatedDelivery, AFailureSaysWhatFailedWithoutMeasuredTimes) {
 TEST(WebDelivery, RealDeliveryIsBackWhenTheScopeEnds) {
     { ScopedWebDeliveryTiming timing({[] { return 0.0; }, 1}); }
     EXPECT_FALSE(CurrentWebDeliveryTiming().now);
-    test::LoopbackServer server;
+    test::FaultServer server;
     WebClient client;
     Outcome outcome;
     client.Get(Request(server.Url("/echo/now"), 10s), Record(outcome));

@@ -6,10 +6,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "loopback_server.h"
 #include "platform/sdk/services.h"
 #include "sdk_test_helpers.h"
-#include "support/http_test_server.h"
+#include "support/fault_server.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -17,6 +16,9 @@ namespace lt {
 namespace {
 
 using Json = nlohmann::json;
+
+/// A collector that takes every batch.
+test::FaultAnswer Accept(const test::FaultRequest&) { return {test::FaultKind::Whole, 200, "ok"}; }
 
 class EventUploadTest : public ::testing::Test {
 protected:
@@ -33,7 +35,7 @@ protected:
     }
 
     /// Event names of every batch the server received, in order.
-    static std::vector<std::string> Names(const std::vector<test::HttpTestRequest>& requests) {
+    static std::vector<std::string> Names(const std::vector<test::FaultRequest>& requests) {
         std::vector<std::string> names;
         for (const auto& request : requests) {
             const Json batch = Json::parse(request.body);
@@ -57,7 +59,7 @@ protected:
 };
 
 TEST_F(EventUploadTest, SendsAnalyticsEventsInBatchesAndKeepsOtherServicesLocal) {
-    test::HttpTestServer collector;
+    test::FaultServer collector(Accept);
     auto services = Launch(collector.Url("/collect"));
     LogEvents(*services, 4);
     services->attribution.Start({"abcdef123456", AttributionEnvironment::Production, {77, {1, 2, 3, 4}}, true});
@@ -65,7 +67,7 @@ TEST_F(EventUploadTest, SendsAnalyticsEventsInBatchesAndKeepsOtherServicesLocal)
     services->progression.Initialize();
     ASSERT_TRUE(UploadedAll(*services));
 
-    const auto requests = collector.Requests();
+    const auto requests = collector.Received();
     ASSERT_EQ(requests.size(), 2u);  // three, then the rest
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].target, "/collect");
@@ -75,7 +77,7 @@ TEST_F(EventUploadTest, SendsAnalyticsEventsInBatchesAndKeepsOtherServicesLocal)
 }
 
 TEST_F(EventUploadTest, AcknowledgedEventsAreNotSentAgainOnTheNextLaunch) {
-    test::HttpTestServer collector;
+    test::FaultServer collector(Accept);
     {
         auto services = Launch(collector.Url("/collect"));
         LogEvents(*services, 2, "first");
@@ -84,13 +86,13 @@ TEST_F(EventUploadTest, AcknowledgedEventsAreNotSentAgainOnTheNextLaunch) {
     auto services = Launch(collector.Url("/collect"));
     LogEvents(*services, 1, "second");
     ASSERT_TRUE(UploadedAll(*services));
-    EXPECT_EQ(Names(collector.Requests()), (std::vector<std::string>{"first0", "first1", "second0"}));
+    EXPECT_EQ(Names(collector.Received()), (std::vector<std::string>{"first0", "first1", "second0"}));
 }
 
 TEST_F(EventUploadTest, FailingCollectorBacksOffDoublingToItsCapAndLosesNothing) {
     std::atomic<int> failuresLeft{5};
-    test::HttpTestServer collector([&](const test::HttpTestRequest&) {
-        return failuresLeft-- > 0 ? test::HttpTestReply{503, "busy"} : test::HttpTestReply{};
+    test::FaultServer collector([&](const test::FaultRequest& request) {
+        return failuresLeft-- > 0 ? test::FaultAnswer{test::FaultKind::Whole, 503, "busy"} : Accept(request);
     });
     test::LogCapture log;
     auto services = Launch(collector.Url("/collect"));
@@ -110,35 +112,35 @@ TEST_F(EventUploadTest, FailingCollectorBacksOffDoublingToItsCapAndLosesNothing)
 
     ASSERT_TRUE(UploadedAll(*services));
     EXPECT_EQ(services->upload().Failures(), 0);
-    const auto requests = collector.Requests();
+    const auto requests = collector.Received();
     ASSERT_EQ(requests.size(), 6u);
     EXPECT_EQ(requests.back().body, requests.front().body);  // the same batch, resent whole
     EXPECT_EQ(Names({requests.back()}), (std::vector<std::string>{"e0", "e1"}));
 }
 
 TEST_F(EventUploadTest, EventsRecordedWhileTheCollectorIsDownArriveOnALaterLaunch) {
-    test::ClosedPort closed;
-    const std::string address = "http://127.0.0.1:" + std::to_string(closed.Port()) + "/collect";
+    test::RefusedPort closed;
+    const std::string address = closed.Url("/collect");
     {
         auto services = Launch(address);
         LogEvents(*services, 2, "offline");
         ASSERT_TRUE(test::StepUntil(engine, [&] { services->Poll(); }, [&] { return services->upload().Failures() == 2; }));
         EXPECT_EQ(services->upload().AcknowledgedBytes(), 0u);
     }
-    test::HttpTestServer collector;
+    test::FaultServer collector(Accept);
     auto services = Launch(collector.Url("/collect"));
     ASSERT_TRUE(UploadedAll(*services));
-    EXPECT_EQ(Names(collector.Requests()), (std::vector<std::string>{"offline0", "offline1"}));
+    EXPECT_EQ(Names(collector.Received()), (std::vector<std::string>{"offline0", "offline1"}));
 }
 
 TEST_F(EventUploadTest, ALineCutShortByAKillIsNotSent) {
-    test::HttpTestServer collector;
+    test::FaultServer collector(Accept);
     auto services = Launch(collector.Url("/collect"));
     LogEvents(*services, 1, "whole");
     std::ofstream(EventJournalFile(data.Path()), std::ios::app) << R"({"time":1,"service":"analytics","na)";
     LogEvents(*services, 1, "after");  // starts on a line of its own
     ASSERT_TRUE(UploadedAll(*services));
-    EXPECT_EQ(Names(collector.Requests()), (std::vector<std::string>{"whole0", "after0"}));
+    EXPECT_EQ(Names(collector.Received()), (std::vector<std::string>{"whole0", "after0"}));
 }
 
 }  // namespace

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <optional>
 
 #include "support/log_capture.h"
-#include "loopback_server.h"
+#include "support/fault_server.h"
 #include "platform/net/web_client.h"
 #include "platform/sdk/service_clock.h"
 #include "sdk_test_helpers.h"
@@ -63,14 +62,14 @@ public:
 
 class RemoteConfigTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { server = new test::LoopbackServer(); }
+    static void SetUpTestSuite() { server = new test::FaultServer(); }
     static void TearDownTestSuite() { delete server; }
-    static test::LoopbackServer* server;
+    static test::FaultServer* server;
 
     Engine engine;
     test::TempDir data;
 };
-test::LoopbackServer* RemoteConfigTest::server = nullptr;
+test::FaultServer* RemoteConfigTest::server = nullptr;
 
 const char* kRemoteAnswer = R"({"config_level_order":"2,1,3","interstitial_timer":45.5,"config_can_level_order_upgradeable":true,"extra":12})";
 
@@ -133,10 +132,7 @@ TEST_F(RemoteConfigTest, CacheExpiryServesTheLastAnswerWithoutARequest) {
     const std::string path = "/echo/{\"a\":1}";
     Launch launch(data, server->Url(path));
     ASSERT_EQ(launch.Fetch(engine, 600), FetchTaskOutcome::Completed);
-    auto requests = [&] {
-        const auto targets = server->Targets();
-        return std::count(targets.begin(), targets.end(), path);
-    };
+    auto requests = [&] { return server->Requests(path); };
     const auto before = requests();
 
     ASSERT_EQ(launch.Fetch(engine, 600), FetchTaskOutcome::Completed);
@@ -175,8 +171,8 @@ TEST_F(RemoteConfigTest, ActiveValuesSurviveARestart) {
         ASSERT_TRUE(launch.Activate(engine));
     }
     // The next launch cannot reach the address: the saved values are active from the start.
-    test::ClosedPort closed;
-    Launch next(data, "http://127.0.0.1:" + std::to_string(closed.Port()) + "/config");
+    test::RefusedPort closed;
+    Launch next(data, closed.Url("/config"));
     next.config->SetDefaults(kDefaults);
     EXPECT_EQ(next.config->GetString("config_level_order"), "2,1,3");
     EXPECT_EQ(next.config->GetValue("config_level_order").source, ConfigValueSource::Remote);

@@ -38,8 +38,7 @@ void CheckWritten(const SceneFile& file, const std::string& text, const std::vec
 }  // namespace
 
 int RunAuthorLinks(const LinksOptions& options, std::ostream& out, std::ostream& err) {
-    Engine engine;
-    try {
+    return RunAuthorStep(err, [&] {
         const SceneFile file = SceneFile::Open(options.scene, options.content);
         Content().SetRoot(file.contentRoot);
         const PreparedScene loaded = file.Load(file.text);
@@ -73,12 +72,7 @@ int RunAuthorLinks(const LinksOptions& options, std::ostream& out, std::ostream&
         }
         out << "author: " << file.contentPath << ": " << written.size() << " of " << proposals.links.size() << " links written\n";
         return written.size() == proposals.links.size() ? 0 : 1;
-    } catch (const DataError& error) {
-        err << error.what() << '\n';
-    } catch (const std::exception& error) {
-        err << "author: " << error.what() << '\n';
-    }
-    return 1;
+    });
 }
 
 }  // namespace lt::app

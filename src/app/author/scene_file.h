@@ -4,12 +4,15 @@
 // file (the new text must load first, and the file changes in one step).
 
 #include <filesystem>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/engine.h"
+#include "platform/data/data_error.h"
 #include "platform/data/scene_loader.h"
 
 namespace lt::app {
@@ -48,5 +51,20 @@ const Component* SameComponentIn(const Scene& scene, const Component& holder);
 /// object, or, for an object placed from a template, in the instance's "overrides".
 /// Throws NotWritable when overrides cannot reach it (the template must be edited).
 std::string SetFieldText(std::string_view text, const Component& holder, std::string_view field, std::string_view valueText);
+
+/// Runs an author command's body in an engine of its own: an error is printed (a loader error as
+/// the loader words it) and gives status 1, and the file is left as it was.
+template <class Body>
+int RunAuthorStep(std::ostream& err, Body&& body) {
+    Engine engine;
+    try {
+        return body();
+    } catch (const DataError& error) {
+        err << error.what() << '\n';
+    } catch (const std::exception& error) {
+        err << "author: " << error.what() << '\n';
+    }
+    return 1;
+}
 
 }  // namespace lt::app

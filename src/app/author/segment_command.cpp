@@ -80,8 +80,7 @@ void CheckSkeleton(const Scene& scene, const std::string& name) {
 }  // namespace
 
 int RunAuthorSegment(const SegmentOptions& options, std::ostream& out, std::ostream& err) {
-    Engine engine;
-    try {
+    return RunAuthorStep(err, [&] {
         const SceneFile file = SceneFile::Open(options.scene, options.content);
         Content().SetRoot(file.contentRoot);
         CheckName(options.name, *file.Load(file.text).scene);
@@ -98,12 +97,7 @@ int RunAuthorSegment(const SegmentOptions& options, std::ostream& out, std::ostr
         out << "author: " << file.contentPath << ": added the segment " << options.name << " and its "
             << SegmentSkeleton::kJoinPoint << '\n';
         return 0;
-    } catch (const DataError& error) {
-        err << error.what() << '\n';
-    } catch (const std::exception& error) {
-        err << "author: " << error.what() << '\n';
-    }
-    return 1;
+    });
 }
 
 }  // namespace lt::app

@@ -16,6 +16,8 @@
 #include "game/level_session.h"
 #include "platform/data/data_error.h"
 #include "platform/data/scene_loader.h"
+#include "platform/nav/nav_mesh_agent.h"
+#include "player/segment_character.h"
 #include "support/allocation_counter.h"
 #include "support/metric_reporter.h"
 
@@ -90,25 +92,45 @@ void BM_LevelPlaythrough(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelPlaythrough)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+lt::Vector3 CopyOffset(int copy) { return {kCopySpacing * static_cast<float>(copy), 0, 0}; }
+
+/// The copies share the game's one-per-scene objects: the segment controller places every copy's
+/// first character where the first copy's stands. Each goes back to its own copy's place, or the
+/// eight would crowd one spot and the figure would measure their collisions, not the components.
+void ReturnCharactersToTheirCopies(const std::vector<lt::Scene*>& copies) {
+    for (size_t copy = 1; copy < copies.size(); ++copy) {
+        const lt::Vector3 offset = CopyOffset(static_cast<int>(copy));
+        lt::Engine::Current().ForEachObject([&](lt::GameObject& object) {
+            if (&object.scene() != copies[copy] || !object.GetComponent<lifetrail::SegmentCharacter>()) return true;
+            const lt::Vector3 own = object.transform().position() + offset;
+            if (auto* agent = object.GetComponent<lt::NavMeshAgent>()) agent->Warp(own);
+            else object.transform().SetPosition(own);
+            return true;
+        });
+    }
+}
+
 /// Seconds per frame with `copies` of the level side by side, each idle at its start (the
 /// autoplayer has nothing to say to copies): the best block of frames, against a busy machine.
-/// The copies share the game's one-per-scene objects (the segment controller among them).
 double IdleFrameSeconds(int copies, std::string& error) {
     auto session = LevelSession::Start(lt::gpu::Backend::Null, error);
     if (!session) return 0;
     lt::Engine& engine = session->engine();
     session->LoadLevel();
+    std::vector<lt::Scene*> scenes{&engine.activeScene()};
     try {
         for (int copy = 1; copy < copies; ++copy) {
             lt::PreparedScene prepared = lt::PrepareScene(session->levelPath());
-            for (lt::Transform* root : prepared.scene->roots())
-                root->SetPosition(root->position() + lt::Vector3(kCopySpacing * static_cast<float>(copy), 0, 0));
+            for (lt::Transform* root : prepared.scene->roots()) root->SetPosition(root->position() + CopyOffset(copy));
+            scenes.push_back(prepared.scene);
             lt::Activate(prepared);
         }
     } catch (const lt::DataError& failed) {
         error = failed.what();
         return 0;
     }
+    for (int i = 0; i < kIdleWarmUpFrames; ++i) engine.Step(LevelSession::kFrameTime);  // the copies' first stages start
+    ReturnCharactersToTheirCopies(scenes);
     for (int i = 0; i < kIdleWarmUpFrames; ++i) engine.Step(LevelSession::kFrameTime);
     double best = std::numeric_limits<double>::infinity();
     for (int block = 0; block < kIdleBlocks; ++block) {

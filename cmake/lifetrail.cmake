@@ -39,7 +39,10 @@ function(lifetrail_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_DEPS} lifetrail_test_support GTest::gtest_main GTest::gmock lifetrail_warnings)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "LIFETRAIL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # The game's connectivity check reads a machine with loopback only as offline; the tests play
+  # against local servers on any machine.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES
+    ENVIRONMENT "LIFETRAIL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ENVIRONMENT_MODIFICATION "LIFETRAIL_REACHABILITY=set:reachable")
 endfunction()
 
 # lifetrail_bench(NAME SOURCES... DEPS ...): one Google Benchmark program printing metric lines.

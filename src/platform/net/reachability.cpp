@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/core/log.h"
@@ -43,12 +45,23 @@ Reachability ReachabilityOf(const std::vector<NetworkInterface>& interfaces) {
     return any ? Reachability::Reachable : Reachability::NotReachable;
 }
 
+namespace {
+
+std::optional<Reachability> ParseOverride(std::string_view value, std::string_view source) {
+    if (value == "reachable") return Reachability::Reachable;
+    if (value == "not-reachable") return Reachability::NotReachable;
+    if (!value.empty())
+        LogError("net: reachability " + std::string(source) + " '" + std::string(value) +
+                 "' is neither 'reachable' nor 'not-reachable'; ignored");
+    return std::nullopt;
+}
+
+}  // namespace
+
 Reachability CurrentReachability(std::string_view overrideSetting) {
-    if (overrideSetting == "reachable") return Reachability::Reachable;
-    if (overrideSetting == "not-reachable") return Reachability::NotReachable;
-    if (!overrideSetting.empty())
-        LogError("net: reachability override '" + std::string(overrideSetting) +
-                 "' is neither 'reachable' nor 'not-reachable'; using the machine's network state");
+    if (auto given = ParseOverride(overrideSetting, "override")) return *given;
+    const char* environment = std::getenv("LIFETRAIL_REACHABILITY");
+    if (auto given = ParseOverride(environment ? environment : "", "LIFETRAIL_REACHABILITY")) return *given;
     return ReachabilityOf(ListNetworkInterfaces());
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Reachability: whether the network is worth trying.
 //
-// The rule: an override setting decides when it is given ("reachable" or "not-reachable");
-// otherwise the machine is Reachable when any interface is up, running, not loopback and has an
-// IPv4 or IPv6 address. This says a network is attached, not that a given server answers.
+// The rule: an override setting decides when it is given ("reachable" or "not-reachable"), then
+// the environment variable LIFETRAIL_REACHABILITY with the same values (a machine whose only
+// network is loopback, such as a test box, still plays against local servers); otherwise the
+// machine is Reachable when any interface is up, running, not loopback and has an IPv4 or IPv6
+// address. This says a network is attached, not that a given server answers.
 
 #include <string>
 #include <string_view>
@@ -25,8 +27,8 @@ struct NetworkInterface {
 std::vector<NetworkInterface> ListNetworkInterfaces();
 /// The rule above applied to a list of interfaces.
 Reachability ReachabilityOf(const std::vector<NetworkInterface>& interfaces);
-/// The override when given, else the machine's state. An unknown override is logged as an error
-/// and the machine's state is used.
+/// The override when given, else the environment's, else the machine's state. An unknown value is
+/// logged as an error and the next source is used.
 Reachability CurrentReachability(std::string_view overrideSetting = {});
 
 }  // namespace lt

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "support/log_capture.h"
 
@@ -32,17 +35,59 @@ TEST(Reachability, NeedsAnAttachedInterfaceWithAnAddress) {
         EXPECT_EQ(ReachabilityOf(c.interfaces), c.expected) << c.name;
 }
 
-TEST(Reachability, OverrideWinsAndAnUnknownOneIsReported) {
+/// Sets LIFETRAIL_REACHABILITY for one test (empty: unset) and puts the old value back.
+class ReachabilityEnvironment {
+public:
+    explicit ReachabilityEnvironment(const char* value) {
+        if (const char* old = std::getenv(kName)) _old = old;
+        if (*value) setenv(kName, value, 1);
+        else unsetenv(kName);
+    }
+    ~ReachabilityEnvironment() {
+        if (_old) setenv(kName, _old->c_str(), 1);
+        else unsetenv(kName);
+    }
+
+private:
+    static constexpr const char* kName = "LIFETRAIL_REACHABILITY";
+    std::optional<std::string> _old;
+};
+
+TEST(Reachability, OverrideWinsThenTheEnvironmentThenTheMachine) {
     const Reachability machine = ReachabilityOf(ListNetworkInterfaces());
     test::LogCapture log;
-    EXPECT_EQ(CurrentReachability("reachable"), Reachability::Reachable);
-    EXPECT_EQ(CurrentReachability("not-reachable"), Reachability::NotReachable);
-    EXPECT_EQ(CurrentReachability(""), machine);
+    {
+        ReachabilityEnvironment unset("");
+        EXPECT_EQ(CurrentReachability("reachable"), Reachability::Reachable);
+        EXPECT_EQ(CurrentReachability("not-reachable"), Reachability::NotReachable);
+        EXPECT_EQ(CurrentReachability(""), machine);
+    }
+    {
+        ReachabilityEnvironment reachable("reachable");
+        EXPECT_EQ(CurrentReachability(""), Reachability::Reachable);
+        EXPECT_EQ(CurrentReachability("not-reachable"), Reachability::NotReachable);
+    }
+    {
+        ReachabilityEnvironment notReachable("not-reachable");
+        EXPECT_EQ(CurrentReachability(""), Reachability::NotReachable);
+    }
     EXPECT_TRUE(log.Errors().empty());
+}
 
-    EXPECT_EQ(CurrentReachability("Reachable!"), machine);
-    ASSERT_EQ(log.Errors().size(), 1u);
+TEST(Reachability, UnknownValuesAreReportedAndPassOver) {
+    const Reachability machine = ReachabilityOf(ListNetworkInterfaces());
+    test::LogCapture log;
+    {
+        ReachabilityEnvironment unset("");
+        EXPECT_EQ(CurrentReachability("Reachable!"), machine);
+    }
+    {
+        ReachabilityEnvironment bad("yes");
+        EXPECT_EQ(CurrentReachability(""), machine);
+    }
+    ASSERT_EQ(log.Errors().size(), 2u);
     EXPECT_NE(log.Errors()[0].find("net: reachability override 'Reachable!'"), std::string::npos);
+    EXPECT_NE(log.Errors()[1].find("net: reachability LIFETRAIL_REACHABILITY 'yes'"), std::string::npos);
 }
 
 TEST(Reachability, MachineListSeesTheLoopbackAddress) {

@@ -31,6 +31,7 @@
 #include "shell/game_manager.h"
 #include "shell/scene_system.h"
 #include "support/log_capture.h"
+#include "support/scene_driver.h"
 
 namespace lifetrail {
 namespace {
@@ -63,7 +64,7 @@ protected:
     }
     ~LevelFrameTest() override { SetLogToStandardError(true); }
 
-    void Run(float seconds) { launch.Step(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
+    void Run(float seconds) { lt::test::StepSeconds(launch.engine, seconds, kFrame); }
 
     /// Half a second of the logo scene (it goes on after one), with the bundled level order in force.
     void OpenLogo() {

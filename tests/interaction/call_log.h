@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +12,12 @@
 #include "platform/data/data.h"
 #include "shell/game.h"
 #include "support/log_capture.h"
+#include "support/scene_driver.h"
 
 namespace lifetrail::test {
+
+using lt::test::Find;
+using lt::test::MoveTo;
 
 class CallLog : public Component {
     LT_REFLECT(CallLog);
@@ -38,24 +41,9 @@ protected:
         engine.SetActiveScene(*prepared.scene);
         Activate(prepared);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kFrame);
-    }
+    void Frames(int n) { lt::test::StepFrames(engine, n, kFrame); }
     /// Runs frames until `seconds` of game time have passed.
-    void Run(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
-
-    template <class T = GameObject>
-    static T& Find(std::string_view path) {
-        GameObject* found = GameObject::Find(path);
-        if (!found) throw std::runtime_error("test: no active object '" + std::string(path) + "'");
-        if constexpr (std::is_same_v<T, GameObject>) return *found;
-        else {
-            T* component = found->GetComponent<T>();
-            if (!component) throw std::runtime_error("test: no such component on '" + std::string(path) + "'");
-            return *component;
-        }
-    }
-    static void MoveTo(std::string_view path, Vector3 position) { Find(path).transform().SetPosition(position); }
+    void Run(float seconds) { lt::test::StepSeconds(engine, seconds, kFrame); }
     static const std::vector<std::string>& Notes() { return CallLog::notes; }
 
     Engine engine;

@@ -16,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "shell/game.h"
 #include "support/log_capture.h"
+#include "support/scene_driver.h"
 
 namespace lifetrail::test {
 
@@ -59,9 +60,7 @@ protected:
 
     /// Loads the map and runs its first frame.
     void Open(const MapLayout& layout);
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) engine.Step(kFrame);
-    }
+    void Run(float seconds) { lt::test::StepSeconds(engine, seconds, kFrame); }
 
     GameObject& Find(const std::string& path) const;
     LevelNode& Node(int position) const { return *Find("Canvas/Map/Content/" + std::to_string(position)).GetComponent<LevelNode>(); }

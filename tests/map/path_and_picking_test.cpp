@@ -77,9 +77,7 @@ protected:
                                                                                            : -1);
         return colours;
     }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) engine.Step(kFrame);
-    }
+    void Run(float seconds) { lt::test::StepSeconds(engine, seconds, kFrame); }
 
     Engine engine;
     MapLevelNodeHolder* holder = nullptr;

@@ -39,9 +39,7 @@ protected:
     void ReleaseStick() { script->Up(Time::unscaledTime(), kTouch); }
 
     /// Runs `frames` frames of `dt` seconds each.
-    void Frames(int frames, float dt = kFrame) {
-        for (int i = 0; i < frames; ++i) engine.Step(dt);
-    }
+    void Frames(int frames, float dt = kFrame) { lt::test::StepFrames(engine, frames, dt); }
 
     ScriptedInputSource* script = nullptr;
     Ref<FloatingJoystick> joystick;

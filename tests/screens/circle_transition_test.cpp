@@ -13,6 +13,7 @@
 #include "screens/level_end_panel.h"
 #include "screens/tick_icon.h"
 #include "support/log_capture.h"
+#include "support/scene_driver.h"
 
 namespace lifetrail::test {
 namespace {
@@ -42,9 +43,7 @@ protected:
     }
     ~Wipe() override { SetLogToStandardError(true); }
 
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) engine.Step(0.02f);
-    }
+    void Run(float seconds) { lt::test::StepSeconds(engine, seconds, 0.02f); }
     static float Radius() { return CircleWipeMaterial()->GetFloat("_Radius", -1); }
 
     Engine engine;

@@ -15,6 +15,7 @@
 #include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
 #include "screens/circle_transition.h"
+#include "support/scene_driver.h"
 
 namespace lifetrail::test {
 namespace {
@@ -53,9 +54,7 @@ protected:
         RenderSystem::Current().Detach();
     }
 
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) engine.Step(kFrame);
-    }
+    void Run(float seconds) { lt::test::StepSeconds(engine, seconds, kFrame); }
     static float Radius() { return CircleWipeMaterial()->GetFloat("_Radius", -1); }
 
     struct Judged {

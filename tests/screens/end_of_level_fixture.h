@@ -19,6 +19,7 @@
 #include "segments/segment_controller.h"
 #include "services/outside_services.h"
 #include "support/log_capture.h"
+#include "support/scene_driver.h"
 #include "support/temp_dir.h"
 
 namespace lifetrail::test {
@@ -63,10 +64,7 @@ protected:
     std::string ActiveScene() { return SceneManagement().activeSceneName(); }
 
     /// Runs frames until `seconds` of game time have passed.
-    void Run(float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
-        for (int i = 0; i < frames; ++i) engine.Step(kFrame);
-    }
+    void Run(float seconds) { lt::test::StepSeconds(engine, seconds, kFrame); }
 
     static GameObject& Object(const std::string& path) {
         GameObject* found = GameObject::Find(path);

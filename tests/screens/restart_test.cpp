@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "platform/data/data.h"
@@ -16,6 +15,7 @@
 #include "screens/restart_panel.h"
 #include "shell/preference_manager.h"
 #include "support/log_capture.h"
+#include "support/scene_driver.h"
 
 namespace lifetrail::test {
 namespace {
@@ -33,11 +33,6 @@ protected:
     ~Restart() override { SetLogToStandardError(true); }
 
     static SceneManager& scenes() { return Engine::Current().GetSystem<SceneManager>(); }
-    static GameObject& Object(const char* path) {
-        GameObject* found = GameObject::Find(path);
-        if (!found) throw std::runtime_error(std::string("test: no active object ") + path);
-        return *found;
-    }
 
     std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
     Engine engine;
@@ -45,7 +40,7 @@ protected:
 };
 
 TEST_F(Restart, PanelShowsItsImageAndFirstChildOnly) {
-    GameObject& panel = Object("UI/Restart");
+    GameObject& panel = lt::test::Find("UI/Restart");
     panel.GetComponent<RestartPanel>()->EnableRestartPanel();
     EXPECT_TRUE(panel.GetComponent<Image>()->enabled());
     EXPECT_TRUE(panel.transform().GetChild(0).gameObject().activeSelf());
@@ -54,14 +49,14 @@ TEST_F(Restart, PanelShowsItsImageAndFirstChildOnly) {
 
 TEST_F(Restart, PanelReloadsTheActiveSceneAndTheButtonTheStoredLevel) {
     ASSERT_EQ(scenes().activeSceneName(), "second");
-    Ref<GameObject> before = Object("UI/Restart");
+    Ref<GameObject> before = lt::test::Find("UI/Restart");
     before->GetComponent<RestartPanel>()->RestartScene();
     engine.Step(0.02f);
     EXPECT_EQ(scenes().activeSceneName(), "second");
     EXPECT_FALSE(before);  // a new copy of the scene, not the old one kept
 
     // Level 1 of the build order is "first", whichever scene the button sits in.
-    Object("UI/RestartLevel").GetComponent<Button>()->Click();
+    lt::test::Find("UI/RestartLevel").GetComponent<Button>()->Click();
     engine.Step(0.02f);
     EXPECT_EQ(scenes().activeSceneName(), "first");
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();

@@ -7,6 +7,7 @@
 #include "platform/ui/rect_transform.h"
 #include "screens/segment_transition_panel.h"
 #include "support/log_capture.h"
+#include "support/scene_driver.h"
 
 namespace lifetrail::test {
 namespace {
@@ -25,9 +26,7 @@ protected:
     }
     ~Slide() override { SetLogToStandardError(true); }
 
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) engine.Step(0.02f);
-    }
+    void Run(float seconds) { lt::test::StepSeconds(engine, seconds, 0.02f); }
     float Y() const { return image->anchoredPosition().y; }
 
     Engine engine;

@@ -31,6 +31,7 @@
 #include "shell/game_manager.h"
 #include "support/fault_server.h"
 #include "support/log_capture.h"
+#include "support/scene_driver.h"
 #include "support/temp_dir.h"
 
 namespace lifetrail::test {
@@ -70,10 +71,7 @@ protected:
     }
 
     /// Runs frames until `seconds` of game time have passed.
-    void Run(float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
-        for (int i = 0; i < frames; ++i) engine.Step(kFrame);
-    }
+    void Run(float seconds) { lt::test::StepSeconds(engine, seconds, kFrame); }
 
     static GameObject& Object(const std::string& path) {
         GameObject* object = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/sdk/services.h"
 #include "platform/storage/stored_settings.h"
 #include "services/outside_services.h"
+#include "support/scene_driver.h"
 #include "support/temp_dir.h"
 
 namespace lifetrail::test {
@@ -52,9 +53,7 @@ public:
         UseBuildSettings(build);
     }
 
-    void Step(int frames, float dt = 0.02f) {
-        for (int i = 0; i < frames; ++i) engine.Step(dt);
-    }
+    void Step(int frames, float dt = 0.02f) { lt::test::StepFrames(engine, frames, dt); }
     /// Steps until `done` holds; false when it still does not after `maxFrames`. A short real pause
     /// between frames lets a loopback server answer; nothing here measures it.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000, float dt = 0.02f) {

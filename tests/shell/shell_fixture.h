@@ -6,6 +6,7 @@
 #include "platform/data/data.h"
 #include "shell/game.h"
 #include "support/log_capture.h"
+#include "support/scene_driver.h"
 
 namespace lifetrail::test {
 
@@ -19,9 +20,7 @@ protected:
     }
     ~ShellTest() override { SetLogToStandardError(true); }
 
-    void Steps(int frames, float dt = kFrame) {
-        for (int i = 0; i < frames; ++i) engine.Step(dt);
-    }
+    void Steps(int frames, float dt = kFrame) { lt::test::StepFrames(engine, frames, dt); }
 
     Engine engine;
     lt::test::LogCapture log;

@@ -7,6 +7,7 @@
 
 #include "platform/core/core.h"
 #include "support/log_capture.h"
+#include "support/scene_driver.h"
 
 namespace lt {
 namespace {
@@ -29,9 +30,7 @@ class RoutineTest : public ::testing::Test {
 protected:
     Engine engine;
     Runner& runner = GameObject::Create("Runner").AddComponent<Runner>();
-    void Frames(int n, float dt = 0.1f) {
-        for (int i = 0; i < n; ++i) engine.Step(dt);
-    }
+    void Frames(int n, float dt = 0.1f) { test::StepFrames(engine, n, dt); }
 };
 
 Routine WaitSeconds(Runner& r, float seconds) {

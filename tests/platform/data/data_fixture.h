@@ -6,6 +6,7 @@
 #include "platform/core/core.h"
 #include "platform/data/data.h"
 #include "support/log_capture.h"
+#include "support/scene_driver.h"
 #include "test_types.h"
 
 namespace lt::test {
@@ -25,12 +26,6 @@ protected:
         engine.SetActiveScene(*prepared.scene);
         Activate(prepared);
         return *prepared.scene;
-    }
-
-    static GameObject& Find(std::string_view path) {
-        GameObject* found = GameObject::Find(path);
-        if (!found) throw std::runtime_error("test: no active object '" + std::string(path) + "'");
-        return *found;
     }
 
     Engine engine;

@@ -8,7 +8,7 @@
 #include "platform/core/core.h"
 #include "platform/sdk/event_journal.h"
 #include "platform/sdk/service_clock.h"
-#include "sdk_test_helpers.h"
+#include "support/scene_driver.h"
 #include "support/temp_dir.h"
 
 namespace lt {
@@ -48,7 +48,7 @@ protected:
         return ads;
     }
     void Run(AdMediation& ads, float seconds) {
-        test::StepFrames(engine, [&] { ads.Poll(); }, static_cast<int>(seconds / 0.5f), 0.5f);
+        test::StepFrames(engine, static_cast<int>(seconds / 0.5f), 0.5f, [&] { ads.Poll(); });
     }
 
     Engine engine;

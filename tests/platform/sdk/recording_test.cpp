@@ -6,8 +6,8 @@
 
 #include "platform/sdk/progression_rules.h"
 #include "platform/sdk/services.h"
-#include "sdk_test_helpers.h"
 #include "support/log_capture.h"
+#include "support/scene_driver.h"
 #include "support/temp_dir.h"
 
 namespace lt {
@@ -93,10 +93,10 @@ TEST_F(RecordingTest, TrackingOutcomeAndSocialCallbacksComeFromPoll) {
     services->social.NotifyGameShown(false);
     services->social.NotifyGameShown(false);  // no change: no second call
     EXPECT_TRUE(trace.empty());
-    test::StepFrames(engine, [&] { services->Poll(); }, 1);
+    test::StepFrames(engine, 1, 0.02f, [&] { services->Poll(); });
     services->social.ActivateApp();
     services->social.NotifyGameShown(true);
-    test::StepFrames(engine, [&] { services->Poll(); }, 1);
+    test::StepFrames(engine, 1, 0.02f, [&] { services->Poll(); });
     EXPECT_EQ(trace, (std::vector<std::string>{"Denied", "init ok", "hidden", "shown"}));
     EXPECT_EQ(Recorded().back().name, "activate_app");
 }

@@ -11,6 +11,7 @@
 #include "platform/net/web_client.h"
 #include "platform/sdk/service_clock.h"
 #include "sdk_test_helpers.h"
+#include "support/scene_driver.h"
 #include "support/temp_dir.h"
 
 namespace lt {
@@ -124,7 +125,7 @@ TEST_F(RemoteConfigTest, UnavailableWhenTheSettingSaysSo) {
     Launch launch(data, server->Url("/echo/{}"), settings);
     std::optional<ConfigDependencyStatus> status;
     launch.config->CheckDependencies([&](ConfigDependencyStatus s) { status = s; });
-    test::StepFrames(engine, [&] { launch.Poll(); }, 1);
+    test::StepFrames(engine, 1, 0.02f, [&] { launch.Poll(); });
     EXPECT_EQ(status, ConfigDependencyStatus::UnavailableOther);
 }
 

@@ -23,12 +23,4 @@ inline bool StepUntil(Engine& engine, const std::function<void()>& poll, const s
     return false;
 }
 
-/// Steps `frames` frames of `dt`, polling after each.
-inline void StepFrames(Engine& engine, const std::function<void()>& poll, int frames, float dt = 0.02f) {
-    for (int i = 0; i < frames; ++i) {
-        engine.Step(dt);
-        poll();
-    }
-}
-
 }  // namespace lt::test

@@ -13,6 +13,7 @@
 #include "platform/sdk/service_clock.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
+#include "support/scene_driver.h"
 #include "support/temp_dir.h"
 
 namespace lt {
@@ -64,12 +65,7 @@ protected:
         ui.reset();
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine.Step(kFrame);
-            ads->Poll();
-        }
-    }
+    void Frames(int count) { test::StepFrames(engine, count, kFrame, [this] { ads->Poll(); }); }
     void Tap(Vector2 at) {
         script->Tap(Time::unscaledTime() + kFrame, at);
         Frames(10);

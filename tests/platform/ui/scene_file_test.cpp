@@ -35,7 +35,7 @@ protected:
 
     void Tap(Vector2 screenPoint) {
         script->Tap(Time::unscaledTime() + 0.01, screenPoint);
-        for (int i = 0; i < 100 && !script->Done(); ++i) engine.Step(0.02f);
+        StepUntil(engine, [this] { return script->Done(); }, 100, 0.02f);
         engine.Step(0.02f);
     }
 

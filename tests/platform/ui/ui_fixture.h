@@ -14,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "support/scene_driver.h"
 
 namespace lt::test {
 
@@ -57,12 +58,10 @@ protected:
         return rt.gameObject().AddComponent<Image>();
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(kFrame);
-    }
+    void Frames(int count) { StepFrames(engine, count, kFrame); }
     /// Plays the script until it is done, plus one frame.
     void PlayScript() {
-        for (int i = 0; i < 1000 && !script->Done(); ++i) engine.Step(kFrame);
+        StepUntil(engine, [this] { return script->Done(); }, 1000, kFrame);
         engine.Step(kFrame);
     }
     double Now() const { return Time::unscaledTime(); }

@@ -49,8 +49,9 @@ protected:
     Transform* GhostOf() { return Sequence().GhostTransform().Get(); }
     /// Runs until `what` is marked; its time counted from `from`, or -1 after `limit` seconds.
     float Until(const std::string& what, float from, float limit = 12) {
-        for (int i = 0; i < static_cast<int>(limit / kFrame) && !times.count(what); ++i) engine.Step(kFrame);
-        return times.count(what) ? times[what] - from : -1;
+        const int frames = static_cast<int>(limit / kFrame);
+        if (!lt::test::StepUntil(engine, [&] { return times.count(what) > 0; }, frames, kFrame)) return -1;
+        return times[what] - from;
     }
     void RunTo(float secondsFromStart) { Run(start + secondsFromStart - Time::time()); }
 

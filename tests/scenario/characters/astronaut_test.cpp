@@ -24,16 +24,14 @@ protected:
     int Logged(const std::string& line) const { return static_cast<int>(std::ranges::count(log.Lines(), line)); }
     /// Steps until the log holds `line`; returns the time it was written.
     float StepUntilLogged(const std::string& line) {
-        for (int i = 0; i < 500 && Logged(line) == 0; ++i) engine.Step(kFrame);
+        lt::test::StepUntil(engine, [&] { return Logged(line) != 0; }, 500, kFrame);
         EXPECT_EQ(Logged(line), 1) << line;
         return Time::time();
     }
     float HighestModel(float seconds) {
         float highest = 0;
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            engine.Step(kFrame);
-            highest = std::max(highest, model().localPosition().y);
-        }
+        lt::test::StepFrames(engine, static_cast<int>(seconds / kFrame), kFrame,
+                             [&] { highest = std::max(highest, model().localPosition().y); });
         return highest;
     }
 };

@@ -29,7 +29,7 @@ protected:
     static Collider& KidCollider(const std::string& kid) { return *Object("Street/" + kid).GetComponent<Collider>(); }
     static Rigidbody& KidBody(const std::string& kid) { return *Object("Street/" + kid + "/Body").GetComponent<Rigidbody>(); }
     void StepUntilSlapping() {
-        for (int i = 0; i < 200 && player().CanMove(); ++i) engine.Step(kFrame);
+        lt::test::StepUntil(engine, [] { return !player().CanMove(); }, 200, kFrame);
         ASSERT_FALSE(player().CanMove()) << "no slap";
     }
 };

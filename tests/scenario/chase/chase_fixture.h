@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +15,13 @@
 #include "platform/nav/nav_mesh_agent.h"
 #include "shell/game.h"
 #include "support/log_capture.h"
+#include "support/scene_driver.h"
 
 namespace lifetrail::test {
+
+using lt::test::Find;
+using lt::test::MoveTo;
+using lt::test::PositionOf;
 
 class ChaseNotes : public Component {
     LT_REFLECT(ChaseNotes);
@@ -32,25 +37,14 @@ protected:
 
     explicit ChaseTest(std::string_view scene);
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kFrame);
-    }
+    void Frames(int n) { lt::test::StepFrames(engine, n, kFrame); }
     /// Runs frames until `seconds` of game time have passed.
-    void Run(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
-
-    template <class T = GameObject>
-    static T& Find(std::string_view path) {
-        GameObject* found = GameObject::Find(path);
-        if (!found) throw std::runtime_error("test: no active object '" + std::string(path) + "'");
-        if constexpr (std::is_same_v<T, GameObject>) return *found;
-        else {
-            T* component = found->GetComponent<T>();
-            if (!component) throw std::runtime_error("test: no such component on '" + std::string(path) + "'");
-            return *component;
-        }
+    void Run(float seconds) { lt::test::StepSeconds(engine, seconds, kFrame); }
+    /// Steps until `done`; false when it has not happened within `limit` seconds.
+    bool RunUntil(const std::function<bool()>& done, float limit) {
+        return lt::test::StepUntil(engine, done, static_cast<int>(limit / kFrame), kFrame);
     }
-    static Vector3 PositionOf(std::string_view path) { return Find(path).transform().position(); }
-    static void MoveTo(std::string_view path, Vector3 position) { Find(path).transform().SetPosition(position); }
+
     static NavMeshAgent& Agent(std::string_view path) { return Find<NavMeshAgent>(path); }
     static bool TriggerSet(std::string_view path, const char* trigger) { return Find<Animator>(path).GetBool(trigger); }
     static const std::vector<std::string>& Notes() { return ChaseNotes::notes; }

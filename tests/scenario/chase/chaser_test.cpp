@@ -1,8 +1,6 @@
 // The chase game: the chase, the warning and lunge, the catch during the jump, the missed jump
 // with its get-up and cool-down, and a target the chaser can never reach.
 
-#include <functional>
-
 #include "chase_fixture.h"
 #include "scenario/chase/chaser.h"
 #include "segments/event_transfer_object.h"
@@ -17,11 +15,6 @@ protected:
         Agent("FarTarget").SetEnabled(true);
     }
 
-    /// Steps until `done`; false when it has not happened within `limit` seconds.
-    bool RunUntil(const std::function<bool()>& done, float limit) {
-        for (int i = 0; i < static_cast<int>(limit / kFrame) && !done(); ++i) engine.Step(kFrame);
-        return done();
-    }
     static bool SignShown(const char* chaser = "Chaser") {
         return Find(chaser).transform().Find("Sign")->gameObject().activeSelf();
     }

@@ -1,8 +1,6 @@
 // The robber game: the robber flees only while the catcher is near and never walks back; the
 // catcher's tag switches the robber off and leaves its agent and animation alone.
 
-#include <functional>
-
 #include "chase_fixture.h"
 #include "scenario/chase/robber_runner.h"
 
@@ -12,11 +10,6 @@ namespace {
 class RobberGame : public ChaseTest {
 protected:
     RobberGame() : ChaseTest("robber.json") { Agent("Robber").SetEnabled(true); }
-
-    bool RunUntil(const std::function<bool()>& done, float limit) {
-        for (int i = 0; i < static_cast<int>(limit / kFrame) && !done(); ++i) engine.Step(kFrame);
-        return done();
-    }
 };
 
 TEST_F(RobberGame, RobberWatchesFleesWhenTheCatcherComesNearAndThenStaysPut) {

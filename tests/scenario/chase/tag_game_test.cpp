@@ -2,8 +2,6 @@
 // next leg straight after arriving), its wait and walk back, a runner with nowhere to go, and the
 // Tagger's tags.
 
-#include <functional>
-
 #include "chase_fixture.h"
 #include "scenario/chase/runner_catchers.h"
 #include "scenario/chase/tag_runner.h"
@@ -15,10 +13,6 @@ class TagGame : public ChaseTest {
 protected:
     TagGame() : ChaseTest("tag.json") {}
 
-    bool RunUntil(const std::function<bool()>& done, float limit) {
-        for (int i = 0; i < static_cast<int>(limit / kFrame) && !done(); ++i) engine.Step(kFrame);
-        return done();
-    }
     /// The two flight points `length` units from `from`, turned each way by `degrees` from `away`.
     static bool IsFlightPoint(Vector3 point, Vector3 from, Vector3 away, float degrees, float length = 8) {
         for (float angle : {degrees, -degrees})

@@ -33,7 +33,7 @@ protected:
     static SkinnedMeshRenderer& Shapes(int tree) { return At<SkinnedMeshRenderer>("Tree" + std::to_string(tree)); }
     static PlayerMovement& player() { return At<PlayerMovement>("Player"); }
     void StepUntilSpots(size_t count) {
-        for (int i = 0; i < 500 && Notes().size() < count; ++i) engine.Step(kFrame);
+        lt::test::StepUntil(engine, [count] { return Notes().size() >= count; }, 500, kFrame);
         ASSERT_EQ(Notes().size(), count);
     }
 };

@@ -4,15 +4,14 @@
 #include "platform/render/scene/render_scene.h"
 #include "platform/tween/tween.h"
 #include "scene_fixture.h"
+#include "support/scene_driver.h"
 
 namespace lt::test {
 namespace {
 
 class RenderTweenTarget : public SceneTest {
 protected:
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) engine->Step(0.02f);
-    }
+    void Run(int frames) { StepFrames(*engine, frames, 0.02f); }
 };
 
 TEST_F(RenderTweenTarget, AMaterialColourByNameChangesForEveryRendererSharingIt) {

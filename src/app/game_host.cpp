@@ -39,6 +39,18 @@ ServicesSettings ServicesIn(const HostSettings& settings, const BuildSettings& b
     return services;
 }
 
+/// The screen camera drawn last, whose picture the world-space canvases lie on: the gameplay
+/// camera in play, the afterlife's own at a level's end.
+const Camera* TopScreenCamera() {
+    const Camera* top = nullptr;
+    for (const Ref<Camera>& ref : RenderSystem::Current().cameras()) {
+        const Camera* camera = ref.Get();
+        if (camera && camera->isActiveAndEnabled() && !camera->targetTexture && (!top || camera->depth >= top->depth))
+            top = camera;
+    }
+    return top;
+}
+
 }  // namespace
 
 std::unique_ptr<GameHost> GameHost::Start(const HostSettings& settings, std::string& error) {
@@ -98,25 +110,28 @@ Vector2Int GameHost::screenSize() const {
     return _device ? _device->TargetSize(_device->ScreenTarget()) : kPhoneScreen;
 }
 
-void GameHost::DrawUi() {
+void GameHost::DrawUi(gpu::RenderTargetHandle target) {
     if (!_ui) return;
-    const gpu::RenderTargetHandle screen = _device->ScreenTarget();
-    if (Camera* main = Camera::main())
-        _ui->RenderWorldCanvases(screen, main->worldToCameraMatrix(), main->projectionMatrix());
-    _ui->Render(screen);
+    if (const Camera* top = TopScreenCamera())
+        _ui->RenderWorldCanvases(target, top->worldToCameraMatrix(), top->projectionMatrix());
+    _ui->Render(target);
 }
 
 bool GameHost::WriteScreenshot(const std::filesystem::path& file, std::string& error) {
-    if (!_device) {
+    if (!_ui) {
         error = "screenshots need a rendering device";
         return false;
     }
-    const gpu::Image image = _device->ReadPixels(_device->ScreenTarget());
-    if (image.Empty()) {
-        error = "the screen has no pixels to read";
-        return false;
-    }
-    return gpu::WritePng(image, file, error);
+    // The frame is drawn again at the phone's size, so a window's shots match headless ones; the
+    // UI is laid out for that size meanwhile and then for the screen again.
+    UiSystem& ui = UiSystem::Current();
+    ui.SetScreenSize(kPhoneScreen);
+    ui.ForceUpdateCanvases();
+    const gpu::Image image = RenderSystem::Current().CaptureFrame(
+        kPhoneScreen.x, kPhoneScreen.y, error, [this](gpu::RenderTargetHandle target) { DrawUi(target); });
+    ui.SetScreenSize(screenSize());
+    ui.ForceUpdateCanvases();
+    return !image.Empty() && gpu::WritePng(image, file, error);
 }
 
 void GameHost::Present() {

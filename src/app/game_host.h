@@ -48,8 +48,11 @@ public:
     Vector2Int screenSize() const;
 
     /// Draws the UI over the frame the engine's render phase left on the screen.
-    void DrawUi();
-    /// The screen as it is now (UI included), written as a PNG; false with `error`.
+    void DrawUi() {
+        if (_ui) DrawUi(_device->ScreenTarget());
+    }
+    /// The frame as it is now, UI included, at the phone's size whatever the window's, written as
+    /// a PNG; false with `error`.
     bool WriteScreenshot(const std::filesystem::path& file, std::string& error);
     /// Shows the frame in the window; nothing elsewhere.
     void Present();
@@ -58,6 +61,7 @@ public:
 
 private:
     GameHost() = default;
+    void DrawUi(gpu::RenderTargetHandle target);
 
     std::unique_ptr<gpu::RenderDevice> _device;
     std::unique_ptr<SettingsStore> _store;

@@ -2,6 +2,10 @@
 // SpeechBubble: a bubble that pops open (0.5 s, OutBack, from a tenth of its size) and closes at
 // once. With _enableOnSegmentStart it is closed on its first frame and opens when its segment
 // starts; with _disableOnSegmentEnd it closes before its segment ends.
+//
+// An open bubble whose rectangle would leave the main camera's view (a speaker near the edge of
+// the floor) is moved, within the camera's plane, just far enough to be read whole; it goes back
+// to its own place as soon as it fits there again.
 
 #include "segments/segment_element.h"
 
@@ -24,14 +28,21 @@ public:
     void SegmentEnd() override {}
 
 protected:
+    void Awake() override;
     void Start() override {
         if (_enableOnSegmentStart) CloseBubble();
     }
+    void LateUpdate() override;
 
 private:
+    /// Where an open bubble must move, in world units, for its rectangle to lie in the view.
+    Vector3 MoveIntoView() const;
+
     Ref<GameObject> _speechBubble;
     bool _enableOnSegmentStart = false;
     bool _disableOnSegmentEnd = false;
+
+    Vector3 _ownPosition;  // the bubble's local position as placed, taken on creation
 };
 
 }  // namespace lifetrail

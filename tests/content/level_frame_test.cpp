@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/data/data.h"
 #include "platform/data/scene_loader.h"
 #include "platform/data/scene_manager.h"
+#include "platform/render/scene/camera.h"
 #include "platform/sdk/banner_ads.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
@@ -18,6 +20,7 @@
 #include "scenario/afterlife/afterlife_sequence.h"
 #include "screens/circle_transition.h"
 #include "screens/level_end_panel.h"
+#include "screens/life_report_box.h"
 #include "screens/life_reporter.h"
 #include "screens/revive_panel.h"
 #include "screens/tick_icon.h"
@@ -151,6 +154,54 @@ TEST_F(LevelFrameTest, TheEndOfALifeRunsTheAfterlifeAndTheReportUpToTheButtons) 
     EXPECT_EQ(LevelEndPanel::Instance()->GetScore(), 5);
     EXPECT_TRUE(Object("Frame/Afterlife/HeavenLight").activeSelf());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+    // A canvas's layout places it at its anchored position: the board keeps the play area out of
+    // the report camera's view.
+    EXPECT_EQ(Object("Frame/ReportBoard").transform().position(), Vector3(0, -20000, 0));
+
+    // Both boxes are revealed; the one the life did not earn reads as such, in the same black.
+    struct Shown {
+        std::string text;
+        float alpha;
+    };
+    std::vector<Shown> boxes;
+    for (const Ref<LifeReportBox>& box : LevelEndPanel::Instance()->LifeReportBoxes())
+        boxes.push_back({box->choiceText->text(), box->choiceText->color().a});
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Said hello");
+    EXPECT_EQ(boxes[1].text, "???");
+    for (const Shown& box : boxes) EXPECT_FLOAT_EQ(box.alpha, 1) << box.text;
+}
+
+// The grave's plate names the life, and the ghost stands clear of it in the afterlife's view.
+TEST_F(LevelFrameTest, TheGravePlateCarriesTheLifesNameBesideTheGhost) {
+    OpenLogo();
+    OpenFixtureLevel();
+    SegmentController::Instance()->FailSegment(0);
+    GameObject& next = Object("Frame/EndScreen/Canvas/Buttons/Next");
+    ASSERT_TRUE(launch.StepUntil([&] { return next.activeInHierarchy(); }, 1000, kFrame));
+
+    EXPECT_EQ(Object("Frame/Afterlife/Stone/Epitaph/Title").GetComponent<Text>()->text(), "R.I.P.");
+    EXPECT_EQ(Object("Frame/Afterlife/Stone/Epitaph/Name").GetComponent<Text>()->text(), "Ada");
+    const Camera& view = *Object("Frame/Afterlife").GetComponent<Camera>();
+    ASSERT_TRUE(view.isActiveAndEnabled());
+    ASSERT_TRUE(AfterLifeSequence::Instance()->GhostTransform());
+    float plateLeft = 1;
+    Vector3 middle = vec3::zero;
+    for (const Vector3& corner : Object("Frame/Afterlife/Stone/Epitaph").GetComponent<RectTransform>()->GetWorldCorners()) {
+        const Vector3 seen = view.WorldToViewportPoint(corner);
+        EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << "the plate is in view";
+        plateLeft = std::min(plateLeft, seen.x);
+        middle += corner / 4.0f;
+    }
+    const Transform& plate = Object("Frame/Afterlife/Stone/Plate").transform();
+    EXPECT_LT(Distance(Vector2(middle), Vector2(plate.position())), 0.01f) << "the text lies on the plate";
+    EXPECT_LT(middle.z, plate.position().z - plate.lossyScale().z / 2) << "in front of it";
+    // The ghost's right hand (it is turned to face the camera) is the part of it nearest the plate.
+    for (const char* part : {"Body/Sheet", "Body/ArmLeft/Hand", "Body/ArmRight/Hand"}) {
+        const Transform& shape = *AfterLifeSequence::Instance()->GhostTransform()->Find(part);
+        const float edge = view.WorldToViewportPoint(shape.position() + view.transform().right() * shape.lossyScale().x * 0.5f).x;
+        EXPECT_LT(edge, plateLeft) << part << " covers the plate";
+    }
 }
 
 // What can be on screen together lies inside the screen, above the banner and apart, on both

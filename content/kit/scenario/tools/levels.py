@@ -183,7 +183,7 @@ def level03():
               ending(L, "trophy", "Reach", [call("stage/Player", "PlayerMovement", "DisableMovementTemporary"),
                                             call("stage/Shelf/Award", "AwardFall", "EnablePhysics")], scene_ends=False)])
 
-    scene(L, "Level 3: Rex's life in five stages - a toddler who breaks a vase, a child who wins at\n"
+    scene(L, "Rex", "Level 3: Rex's life in five stages - a toddler who breaks a vase, a child who wins at\n"
           "tag, a teenager who sprays a wall and outruns the guard (lives and a replay), an adult who\n"
           "loses at the slot machines and an old man whose trophy falls on him. It ends in hell.",
           ["baby", "child", "teen", "adult", "old"],
@@ -307,7 +307,7 @@ def level04():
                    call("stage/Sauna", "Sauna", "StartSauna")])]}]},
               merge_comp(ending(L, "rest", "Rested", []), firer("Rested", 0.2))])
 
-    scene(L, "Level 4: Ava's life in five stages - first steps to Mum, a campfire put out with a pail, a\n"
+    scene(L, "Ava", "Level 4: Ava's life in five stages - first steps to Mum, a campfire put out with a pail, a\n"
           "thief caught, a bank raid stopped with her gun (lives and a replay) and a last rest in the\n"
           "sauna. It ends in heaven.",
           ["baby", "child", "teen", "adult", "old"], counters={"S04": "Robbers/CounterStep"})
@@ -431,16 +431,18 @@ def level05():
                   call("stage/Pal_1", "AnimationTrigger", "TriggerAnimation", "Dance"),
                   call("stage/Pal_2", "AnimationTrigger", "TriggerAnimation", "Dance")]), firer("Party", 0.4))])
 
-    scene(L, "Level 5, the special level: Kai's lucky life in four stages - a ball through a window, a\n"
+    scene(L, "Kai", "Level 5, the special level: Kai's lucky life in four stages - a ball through a window, a\n"
           "pinata, the jackpot and a last dance. It ends in heaven with the special ghost.",
           ["child", "teen", "adult", "old"], counters={}, special=True)
 
 
 # ---------------------------------------------------------------- the scenes
 
-def scene(level, comment, keys, counters, fail_at_end=True, special=False):
+def scene(level, person, comment, keys, counters, fail_at_end=True, special=False):
+    """person: the name on the grave's plate."""
     n = len(keys)
-    frame_over = {"EndScreen": {"LevelEndPanel": {"_levelLifeReportsSO": asset(f"data/levels/{level}/board.json")}}}
+    frame_over = {"EndScreen": {"LevelEndPanel": {"_levelLifeReportsSO": asset(f"data/levels/{level}/board.json")}},
+                  "Afterlife/Stone/Epitaph/Name": {"Text": {"text": person}}}
     if n < 5:
         frame_over["EndScreen"]["LevelEndPanel"]["cameraZoomOutZPosition"] = -11000
     if special:
@@ -448,7 +450,7 @@ def scene(level, comment, keys, counters, fail_at_end=True, special=False):
     objs = [{"template": "kit/frame/level_frame.json", "name": "Frame", "id": "frame", "transform": tf([0, 0, 0]),
              "overrides": frame_over}]
     for i, key in enumerate(keys):
-        name = f"Segment_{i + 1:02d}"
+        name = f"S{i + 1:02d}"
         over = {"": {"Segment": {"IsCloneSegment": False}}}
         if i == 0:
             over[""]["Segment"]["_InitializeAtStart"] = True

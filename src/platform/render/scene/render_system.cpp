@@ -106,7 +106,7 @@ void RenderSystem::RenderCamera(Camera& camera, gpu::RenderTargetHandle target, 
     stats.skipped += frame.skipped;
 }
 
-gpu::Image RenderSystem::CaptureFrame(int width, int height, std::string& error) {
+gpu::Image RenderSystem::CaptureFrame(int width, int height, std::string& error, const CaptureOverlay& overlay) {
     if (!_context) {
         error = "render: CaptureFrame: no rendering device is attached";
         return {};
@@ -121,6 +121,7 @@ gpu::Image RenderSystem::CaptureFrame(int width, int height, std::string& error)
     }
     _captureSize = Vector2Int(width, height);
     RenderCameras(target);
+    if (overlay) overlay(target);
     _captureSize.reset();
     gpu::Image image = device.ReadPixels(target);
     device.DestroyRenderTarget(target);

@@ -10,6 +10,7 @@
 // the step, so that overlays can draw first.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,9 +52,13 @@ public:
     /// Draws in the last frame, summed over its cameras.
     const gpu::FrameStats& lastFrameStats() const { return _lastStats; }
 
-    /// Renders the scene as it is now into a width x height image (screen cameras see that size);
-    /// empty, with `error` set, when there is no device or the size is refused.
-    gpu::Image CaptureFrame(int width, int height, std::string& error);
+    /// Draws over the cameras' picture of a capture before it is read (the UI); screen cameras
+    /// still see the capture's size while it runs.
+    using CaptureOverlay = std::function<void(gpu::RenderTargetHandle target)>;
+    /// Renders the scene as it is now into a width x height image (screen cameras see that size),
+    /// with the overlay drawn over it; empty, with `error` set, when there is no device or the
+    /// size is refused.
+    gpu::Image CaptureFrame(int width, int height, std::string& error, const CaptureOverlay& overlay = {});
     /// CaptureFrame written as a PNG file.
     bool WriteScreenshot(int width, int height, const std::filesystem::path& path, std::string& error);
 

@@ -2,7 +2,8 @@
 // game's own components, nothing drawn), the first level played through by autoplay.
 // Goals: 20000 simulated frames per wall second, peak memory at most 64 MB, no allocation in a
 // steady frame, and the per-frame cost with eight levels' worth of active components at most 8.5
-// times the cost with one.
+// times the cost with one. Stage changes (path finding rebuilt, objects spawned, analytics sent)
+// do allocate: the share of frames that allocate tells them from steady frames.
 //
 // Only the engine's frames are timed and counted, not autoplay's turn between them. The level
 // figure runs first in this program: peak memory is the process's.
@@ -51,7 +52,7 @@ void BM_LevelPlaythrough(benchmark::State& state) {
         return;
     }
     lt::Engine& engine = session->engine();
-    double frames = 0, allocations = 0, bytes = 0, gameSeconds = 0;
+    double frames = 0, allocatingFrames = 0, allocations = 0, bytes = 0, gameSeconds = 0;
     for (auto _ : state) {
         session->LoadLevel();
         double seconds = 0;
@@ -68,7 +69,9 @@ void BM_LevelPlaythrough(benchmark::State& state) {
             // The frame that leaves the level builds the next scene: not the level's.
             if (session->SceneSwitched()) break;
             seconds += Seconds(elapsed);
-            allocations += static_cast<double>(lt::bench::Allocations() - allocationsBefore);
+            const size_t frameAllocations = lt::bench::Allocations() - allocationsBefore;
+            allocations += static_cast<double>(frameAllocations);
+            if (frameAllocations > 0) ++allocatingFrames;
             bytes += static_cast<double>(lt::bench::AllocatedBytes() - bytesBefore);
             if (++levelFrames > kFrameLimit) {
                 state.SkipWithError("the level did not end within ten minutes of game time");
@@ -88,6 +91,7 @@ void BM_LevelPlaythrough(benchmark::State& state) {
     state.counters["sim.level_game_time_s"] = lt::bench::Value(gameSeconds / plays);
     state.counters["sim.level_frame_allocations"] = lt::bench::Value(allocations / frames);
     state.counters["sim.level_frame_alloc_bytes"] = lt::bench::Value(bytes / frames);
+    state.counters["sim.level_allocating_frames_percent"] = lt::bench::Value(100 * allocatingFrames / frames);
     state.counters["sim.peak_rss_mb"] = lt::bench::Value(PeakMemoryMegabytes());
 }
 BENCHMARK(BM_LevelPlaythrough)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -290,13 +290,13 @@ void NavSystem::SyncObstacles() {
 void NavSystem::FrameUpdate(float deltaTime, float /*unscaledDeltaTime*/) {
     if (deltaTime <= 0) return;  // scaled time stands still, and so do the agents
     SyncObstacles();
-    // Placement may move agents between lists, so walk a snapshot.
-    const std::vector<Ref<NavMeshAgent>> agents = _agents;
-    for (const Ref<NavMeshAgent>& agent : agents)
+    // Placement may move agents between lists, so walk a snapshot (kept, so that its room is reused).
+    _agentSnapshot.assign(_agents.begin(), _agents.end());
+    for (const Ref<NavMeshAgent>& agent : _agentSnapshot)
         if (agent && agent->_surface) PrepareAgent(*agent);
     for (const Ref<NavMeshSurface>& surface : _surfaces)
         if (surface && surface->data()) surface->data()->crowd->update(deltaTime, nullptr);
-    for (const Ref<NavMeshAgent>& agent : agents)
+    for (const Ref<NavMeshAgent>& agent : _agentSnapshot)
         if (agent && agent->_surface) FinishAgent(*agent, deltaTime);
 }
 

@@ -60,6 +60,7 @@ private:
     std::vector<Ref<NavMeshSurface>> _surfaces;
     std::vector<Ref<NavMeshAgent>> _agents;
     std::vector<Ref<NavMeshObstacle>> _obstacles;
+    std::vector<Ref<NavMeshAgent>> _agentSnapshot;  // FrameUpdate's
 };
 
 }  // namespace lt

@@ -156,7 +156,7 @@ void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
         return;
     }
     const uint64_t key = detail::PairKey(a, b);
-    impl.pairs.erase(key);
+    impl.ForgetPair(key);
     if (!ignore) {
         if (impl.ignored.erase(key)) {
             // The broadphase only pairs objects anew when one of them is re-added.

@@ -236,20 +236,21 @@ void PhysicsWorld::JointChanged(CharacterJoint& joint) {
 // ---- Impl: structure ----
 
 Rigidbody* PhysicsWorld::Impl::FindAttachedBody(const Collider& collider) const {
-    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
-        std::vector<Rigidbody*> found;
-        t->gameObject().GetComponents(found);
-        for (Rigidbody* rb : found)
-            if (rb->_slot) return rb;
-    }
+    for (const Transform* t = &collider.transform(); t; t = t->parent())
+        for (const auto& component : t->gameObject().components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->_slot) return rb;
     return nullptr;
 }
 
 void PhysicsWorld::Impl::ForgetPairsOf(const Collider& collider) {
     const uint64_t index = collider.Id().index;
     auto involves = [&](uint64_t key) { return (key >> 32) == index || (key & 0xffffffffu) == index; };
-    std::erase_if(pairs, [&](const auto& entry) { return involves(entry.first); });
+    std::erase_if(pairs, [&](const detail::PairState& pair) { return involves(pair.key); });
     std::erase_if(ignored, involves);
+}
+
+void PhysicsWorld::Impl::ForgetPair(uint64_t key) {
+    std::erase_if(pairs, [&](const detail::PairState& pair) { return pair.key == key; });
 }
 
 void PhysicsWorld::Impl::Detach(ColliderSlot& slot) {
@@ -483,9 +484,10 @@ void PhysicsWorld::Impl::WriteBack() {
     for (auto& body : bodies)
         if (body->inWorld && !body->rigidbody->isKinematic() && body->body->isActive())
             writeOrder.emplace_back(detail::Depth(body->rigidbody->transform()), body.get());
-    // Parents first, so a child's placement is not moved again by its parent's.
-    std::stable_sort(writeOrder.begin(), writeOrder.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Parents first, so a child's placement is not moved again by its parent's; then in list order.
+    std::sort(writeOrder.begin(), writeOrder.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second->index < b.second->index;
+    });
     for (auto& [depth, slot] : writeOrder) {
         const btTransform pose = slot->body->getWorldTransform() *
                                  btTransform(btQuaternion::getIdentity(), ToBt(-slot->centerOfMass));

@@ -5,7 +5,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -95,16 +94,21 @@ struct JointSlot {
     size_t index = 0;
 };
 
-/// One pair touching in this step, as seen from `a`.
-struct Touch {
-    ColliderSlot* a = nullptr;
+/// One sighting of a reporting pair in this step: a trigger overlap, or one contact point.
+struct Sighting {
+    uint64_t key = 0;
+    uint32_t order = 0;         // sightings of one pair keep the order Bullet gave them
+    ColliderSlot* a = nullptr;  // the lower object index
     ColliderSlot* b = nullptr;
     bool trigger = false;
-    std::vector<ContactPoint> contacts;  // normals point towards a
+    bool hasContact = false;
+    ContactPoint contact;       // normal points towards a
     Vector3 impulseOnA{0, 0, 0};
 };
 
+/// A pair touching since an earlier step; the world keeps them sorted by key.
 struct PairState {
+    uint64_t key = 0;
     Ref<Collider> a, b;
     bool trigger = false;
 };
@@ -115,7 +119,7 @@ struct PendingEvent {
     Phase phase;
     bool trigger;
     Ref<Collider> a, b;
-    std::vector<ContactPoint> contacts;
+    size_t firstContact = 0, contactCount = 0;  // in Impl::contactPoints, normals towards a
     Vector3 impulseOnA{0, 0, 0};
     Vector3 relativeVelocity{0, 0, 0};  // b's body minus a's, before the step
 };
@@ -152,6 +156,7 @@ struct PhysicsWorld::Impl {
     void CreateConstraint(detail::JointSlot& joint);
     Rigidbody* FindAttachedBody(const Collider& collider) const;
     void ForgetPairsOf(const Collider& collider);
+    void ForgetPair(uint64_t key);
 
     // ---- Stepping ----
     /// Picks up moved, scaled and re-parented colliders; moves standalone Bullet objects.
@@ -181,9 +186,15 @@ struct PhysicsWorld::Impl {
     size_t triggerCount = 0;
 
     std::unordered_set<uint64_t> ignored;  // PairKey of colliders
-    std::unordered_map<uint64_t, detail::PairState> pairs;
-    std::unordered_map<uint64_t, detail::Touch> touches;
+    std::vector<detail::PairState> pairs;  // sorted by key
     std::vector<detail::PendingEvent> events;
+    std::vector<ContactPoint> contactPoints;  // of this step's events
+    // Scratch of the step, kept so that steady steps reuse their capacity.
+    std::vector<detail::PairState> pairsAfter;
+    std::vector<detail::Sighting> sightings;
+    std::vector<detail::ColliderSlot*> overlapping;
+    std::vector<Ref<Component>> receivers;
+    Collision delivered;
     std::vector<std::pair<int, detail::BodySlot*>> writeOrder;
 };
 

@@ -1,7 +1,9 @@
 #include "platform/storage/settings_store.h"
 
+#include <functional>
 #include <limits>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -11,10 +13,34 @@
 
 namespace lt {
 
+namespace {
+
+/// What a key holds in the file, as last read or written.
+struct KnownValue {
+    enum class Kind { Missing, Integer, Text, Other } kind = Kind::Missing;
+    sqlite3_int64 integer = 0;
+    std::string text;
+};
+
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+}  // namespace
+
 struct SettingsStore::Database {
     storage::Connection db;
     bool inMemory = false;
     storage::Statement get, set, erase, eraseAll;
+    // Reads after the first come from memory: the game reads some settings every frame, and each
+    // query costs SQLite allocations. Only writes that reached the file change an entry.
+    std::unordered_map<std::string, KnownValue, KeyHash, std::equal_to<>> known;
+
+    /// What the file holds for `key`; a read error is logged and reads as missing (not remembered).
+    const KnownValue& Read(const std::filesystem::path& file, std::string_view key);
+    /// Forgets what memory holds for `key`, so that after a failed write the file answers.
+    void Forget(std::string_view key);
 };
 
 namespace {
@@ -34,18 +60,40 @@ bool RunWrite(sqlite3* db, sqlite3_stmt* stmt, const std::filesystem::path& file
     return rc == SQLITE_DONE;
 }
 
-/// Looks `key` up and hands its value to `read` when found; read errors are logged and read as missing.
-template <typename Read>
-void Lookup(sqlite3* db, sqlite3_stmt* stmt, const std::filesystem::path& file, std::string_view key, Read read) {
+}  // namespace
+
+const KnownValue& SettingsStore::Database::Read(const std::filesystem::path& file, std::string_view key) {
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    static const KnownValue kMissing;
+    KnownValue value;
+    sqlite3_stmt* stmt = get.get();
     BindText(stmt, 1, key);
-    int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) read(stmt);
-    else if (rc != SQLITE_DONE) LogError("storage: " + file.string() + ": cannot read '" + std::string(key) + "' (" + storage::DescribeError(db) + ")");
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        switch (sqlite3_column_type(stmt, 0)) {
+            case SQLITE_INTEGER:
+                value.kind = KnownValue::Kind::Integer;
+                value.integer = sqlite3_column_int64(stmt, 0);
+                break;
+            case SQLITE_TEXT:
+                value.kind = KnownValue::Kind::Text;
+                value.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                                  static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+                break;
+            default: value.kind = KnownValue::Kind::Other;
+        }
+    } else if (rc != SQLITE_DONE) {
+        LogError("storage: " + file.string() + ": cannot read '" + std::string(key) + "' (" + storage::DescribeError(db.get()) + ")");
+    }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return kMissing;
+    return known.insert_or_assign(std::string(key), std::move(value)).first->second;
 }
 
-}  // namespace
+void SettingsStore::Database::Forget(std::string_view key) {
+    if (auto it = known.find(key); it != known.end()) known.erase(it);
+}
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& file) {
     storage::OpenedStore opened = storage::OpenStoreFile(file);
@@ -101,49 +149,47 @@ SettingsStore::SettingsStore(std::filesystem::path file, std::unique_ptr<Databas
 SettingsStore::~SettingsStore() = default;
 
 int SettingsStore::GetInt(std::string_view key, int fallback) const {
-    int result = fallback;
-    Lookup(_db->db.get(), _db->get.get(), _file, key, [&](sqlite3_stmt* stmt) {
-        if (sqlite3_column_type(stmt, 0) != SQLITE_INTEGER) return;
-        sqlite3_int64 value = sqlite3_column_int64(stmt, 0);
-        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) result = static_cast<int>(value);
-    });
-    return result;
+    const KnownValue& value = _db->Read(_file, key);
+    if (value.kind != KnownValue::Kind::Integer) return fallback;
+    if (value.integer < std::numeric_limits<int>::min() || value.integer > std::numeric_limits<int>::max()) return fallback;
+    return static_cast<int>(value.integer);
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
-    std::string result(fallback);
-    Lookup(_db->db.get(), _db->get.get(), _file, key, [&](sqlite3_stmt* stmt) {
-        if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) return;
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        result.assign(text, static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-    });
-    return result;
+    const KnownValue& value = _db->Read(_file, key);
+    return value.kind == KnownValue::Kind::Text ? value.text : std::string(fallback);
 }
 
-bool SettingsStore::HasKey(std::string_view key) const {
-    bool found = false;
-    Lookup(_db->db.get(), _db->get.get(), _file, key, [&](sqlite3_stmt*) { found = true; });
-    return found;
-}
+bool SettingsStore::HasKey(std::string_view key) const { return _db->Read(_file, key).kind != KnownValue::Kind::Missing; }
 
 bool SettingsStore::SetInt(std::string_view key, int value) {
+    _db->Forget(key);
     BindText(_db->set.get(), 1, key);
     sqlite3_bind_int64(_db->set.get(), 2, value);
-    return RunWrite(_db->db.get(), _db->set.get(), _file, "store '" + std::string(key) + "'");
+    if (!RunWrite(_db->db.get(), _db->set.get(), _file, "store '" + std::string(key) + "'")) return false;
+    _db->known.emplace(std::string(key), KnownValue{KnownValue::Kind::Integer, value, {}});
+    return true;
 }
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
+    _db->Forget(key);
     BindText(_db->set.get(), 1, key);
     BindText(_db->set.get(), 2, value);
-    return RunWrite(_db->db.get(), _db->set.get(), _file, "store '" + std::string(key) + "'");
+    if (!RunWrite(_db->db.get(), _db->set.get(), _file, "store '" + std::string(key) + "'")) return false;
+    _db->known.emplace(std::string(key), KnownValue{KnownValue::Kind::Text, 0, std::string(value)});
+    return true;
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {
+    _db->Forget(key);
     BindText(_db->erase.get(), 1, key);
     return RunWrite(_db->db.get(), _db->erase.get(), _file, "delete '" + std::string(key) + "'");
 }
 
-bool SettingsStore::DeleteAll() { return RunWrite(_db->db.get(), _db->eraseAll.get(), _file, "delete all settings"); }
+bool SettingsStore::DeleteAll() {
+    _db->known.clear();
+    return RunWrite(_db->db.get(), _db->eraseAll.get(), _file, "delete all settings");
+}
 
 bool SettingsStore::InMemory() const { return _db->inMemory; }
 

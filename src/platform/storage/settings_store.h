@@ -5,7 +5,8 @@
 // process killed right after a set keeps the value.
 //
 // A key holds one value of one type: setting a string over an int replaces it, and reading with
-// the wrong type (or a missing key) returns the given default.
+// the wrong type (or a missing key) returns the given default. A key read once is then read from
+// memory (the game reads some settings every frame): while open, the store is its file's only writer.
 //
 // A file that cannot be read (not a database, damaged, another program's database, a folder,
 // no permission) is renamed to "<file>.unreadable-N" beside it, with one error line, and the store

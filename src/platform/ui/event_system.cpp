@@ -39,11 +39,14 @@ GameObject* FindHandlerObject(GameObject* start) {
 }
 
 /// Calls the handler on every active, enabled component of the object that implements it; an
-/// error in one is logged and the rest still run.
+/// error in one is logged and the rest still run. The list of targets borrows `buffer`, so that
+/// a drag does not allocate every frame (a call nested in a handler finds it taken and makes its own).
 template <class H>
-void Execute(GameObject* object, PointerEventData& data, void (H::*call)(PointerEventData&), const char* name) {
+void Execute(GameObject* object, PointerEventData& data, void (H::*call)(PointerEventData&), const char* name,
+             std::vector<Component*>& buffer) {
     if (!object || !object->activeInHierarchy()) return;
-    std::vector<Component*> targets;
+    std::vector<Component*> targets = std::move(buffer);
+    targets.clear();
     for (const auto& c : object->components())
         if (c->enabled() && dynamic_cast<H*>(c.get())) targets.push_back(c.get());
     for (Component* c : targets) {
@@ -54,6 +57,7 @@ void Execute(GameObject* object, PointerEventData& data, void (H::*call)(Pointer
             Engine::ReportError(c, name, error);
         }
     }
+    buffer = std::move(targets);
 }
 
 }  // namespace
@@ -120,7 +124,7 @@ void EventSystem::Down(PointerState& pointer) {
     data.hitObject = TopHit(data.position);
     GameObject* hit = data.hitObject.Get();
     GameObject* press = FindHandlerObject<PointerDownHandler>(hit);
-    if (press) Execute<PointerDownHandler>(press, data, &PointerDownHandler::OnPointerDown, "OnPointerDown");
+    if (press) Execute<PointerDownHandler>(press, data, &PointerDownHandler::OnPointerDown, "OnPointerDown", _handlers);
     else press = FindHandlerObject<PointerClickHandler>(hit);
     pointer.press = press;
     pointer.drag = FindHandlerObject<DragHandler>(hit);
@@ -133,24 +137,26 @@ void EventSystem::Move(PointerState& pointer) {
     if (!data.dragging) {
         if (data.useDragThreshold && Distance(data.position, data.pressPosition) < _dragThreshold) return;
         data.dragging = true;
-        Execute<BeginDragHandler>(drag, data, &BeginDragHandler::OnBeginDrag, "OnBeginDrag");
+        Execute<BeginDragHandler>(drag, data, &BeginDragHandler::OnBeginDrag, "OnBeginDrag", _handlers);
         // The drag takes the press over from a different object: it gets its up now, no click.
         if (pointer.press.Get() != drag) {
-            Execute<PointerUpHandler>(pointer.press.Get(), data, &PointerUpHandler::OnPointerUp, "OnPointerUp");
+            Execute<PointerUpHandler>(pointer.press.Get(), data, &PointerUpHandler::OnPointerUp, "OnPointerUp",
+                                      _handlers);
             pointer.press.Reset();
         }
     }
-    Execute<DragHandler>(drag, data, &DragHandler::OnDrag, "OnDrag");
+    Execute<DragHandler>(drag, data, &DragHandler::OnDrag, "OnDrag", _handlers);
 }
 
 void EventSystem::Up(PointerState& pointer) {
     PointerEventData& data = pointer.data;
     data.hitObject = TopHit(data.position);
     GameObject* press = pointer.press.Get();
-    Execute<PointerUpHandler>(press, data, &PointerUpHandler::OnPointerUp, "OnPointerUp");
+    Execute<PointerUpHandler>(press, data, &PointerUpHandler::OnPointerUp, "OnPointerUp", _handlers);
     if (press && FindHandlerObject<PointerClickHandler>(data.hitObject.Get()) == press)
-        Execute<PointerClickHandler>(press, data, &PointerClickHandler::OnPointerClick, "OnPointerClick");
-    if (data.dragging) Execute<EndDragHandler>(pointer.drag.Get(), data, &EndDragHandler::OnEndDrag, "OnEndDrag");
+        Execute<PointerClickHandler>(press, data, &PointerClickHandler::OnPointerClick, "OnPointerClick", _handlers);
+    if (data.dragging)
+        Execute<EndDragHandler>(pointer.drag.Get(), data, &EndDragHandler::OnEndDrag, "OnEndDrag", _handlers);
 }
 
 }  // namespace lt

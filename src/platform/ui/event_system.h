@@ -56,6 +56,7 @@ private:
     std::map<int, PointerState> _pointers;  // held pointers by id
     float _dragThreshold = 10;
     mutable std::vector<RaycastResult> _hits;
+    std::vector<Component*> _handlers;  // lent to each delivery
 };
 
 }  // namespace lt

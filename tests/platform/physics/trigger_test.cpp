@@ -56,6 +56,7 @@ struct PairCase {
     Kind trigger;  // the trigger's body
     Kind other;    // the other collider's body
     bool reports;
+    bool otherIsTrigger = false;
 };
 
 class PairRuleTest : public ::testing::TestWithParam<PairCase> {
@@ -67,7 +68,7 @@ TEST_P(PairRuleTest, TriggerEventsNeedARigidbodyOnOneSide) {
     const PairCase c = GetParam();
     Trace trace;
     GameObject& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, c.trigger, true);
-    GameObject& other = MakeBox("Other", {0, 0, 0}, {1, 1, 1}, c.other);
+    GameObject& other = MakeBox("Other", {0, 0, 0}, {1, 1, 1}, c.other, c.otherIsTrigger);
     for (GameObject* o : {&zone, &other})
         if (auto* body = o->GetComponent<Rigidbody>()) body->SetUseGravity(false);
     AttachLog(zone, trace);
@@ -83,8 +84,47 @@ INSTANTIATE_TEST_SUITE_P(Pairs, PairRuleTest,
                                            PairCase{"StaticKinematic", Kind::Static, Kind::Kinematic, true},
                                            PairCase{"StaticDynamic", Kind::Static, Kind::Dynamic, true},
                                            PairCase{"KinematicStatic", Kind::Kinematic, Kind::Static, true},
-                                           PairCase{"KinematicKinematic", Kind::Kinematic, Kind::Kinematic, true}),
+                                           PairCase{"KinematicKinematic", Kind::Kinematic, Kind::Kinematic, true},
+                                           PairCase{"TwoStaticTriggers", Kind::Static, Kind::Static, false, true},
+                                           PairCase{"StaticAndKinematicTrigger", Kind::Static, Kind::Kinematic, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerTest, PairsEnteringAndLeavingInTheSameStepsEachReportOnce) {
+    // Zones 1.2 apart and 1 wide: the mover (0.5 wide) is in two of them at once on the way.
+    constexpr int kZones = 4;
+    for (int z = 0; z < kZones; ++z)
+        AttachLog(MakeBox("Zone" + std::to_string(z), {1.2f * z, 0, 0}, {1, 1, 1}, Kind::Static, true), trace);
+    GameObject& mover = MakeBox("Mover", {-3, 0, 0}, {0.5f, 0.5f, 0.5f}, Kind::Kinematic);
+    AttachLog(mover, trace);
+    std::vector<int> enterSteps(kZones, -1), exitSteps(kZones, -1);
+    int steppedInTwo = 0;
+    for (int i = 0; i <= 100; ++i) {
+        mover.transform().SetPosition({-3 + 0.1f * i, 0, 0});
+        const size_t before = trace.size();
+        StepFrames(engine, 1);
+        int stays = 0;
+        for (size_t k = before; k < trace.size(); ++k)
+            for (int z = 0; z < kZones; ++z) {
+                const std::string zone = "Zone" + std::to_string(z);
+                if (trace[k] == zone + ".OnTriggerEnter(Mover)") enterSteps[z] = i;
+                if (trace[k] == zone + ".OnTriggerExit(Mover)") exitSteps[z] = i;
+                if (trace[k] == zone + ".OnTriggerStay(Mover)") ++stays;
+            }
+        if (stays == 2) ++steppedInTwo;
+    }
+    EXPECT_GT(steppedInTwo, 0);
+    for (int z = 0; z < kZones; ++z) {
+        const std::string zone = "Zone" + std::to_string(z);
+        EXPECT_EQ(CountOf(trace, zone + ".OnTriggerEnter(Mover)"), 1) << zone;
+        EXPECT_EQ(CountOf(trace, zone + ".OnTriggerExit(Mover)"), 1) << zone;
+        EXPECT_EQ(CountOf(trace, "Mover.OnTriggerEnter(" + zone + ")"), 1) << zone;
+        EXPECT_EQ(CountOf(trace, "Mover.OnTriggerExit(" + zone + ")"), 1) << zone;
+        EXPECT_EQ(CountOf(trace, zone + ".OnTriggerStay(Mover)"), exitSteps[z] - enterSteps[z] - 1) << zone;
+        if (z > 0) {
+            EXPECT_LT(enterSteps[z], exitSteps[z - 1]) << zone << " is entered before the last one is left";
+        }
+    }
+}
 
 TEST_F(TriggerTest, AnIgnoredPairNeverReports) {
     GameObject& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, Kind::Static, true);
@@ -227,6 +267,15 @@ TEST_F(TriggerTest, ALandingBoxCollidesOnceWithContactsAndStays) {
     EXPECT_NEAR(hit.contacts[0].point.y, 0.0f, 0.05f);
     EXPECT_GT(hit.relativeVelocity.y, 3.0f);  // before the impact, the ground comes at the box from below
     EXPECT_EQ(hit.rigidbody, nullptr);
+    // The ground sees the same contact from its side.
+    const auto& groundLog = *GameObject::Find("Ground")->GetComponent<test::ContactLog>();
+    ASSERT_EQ(groundLog.collisions.size(), 1u);
+    const Collision& felt = groundLog.collisions[0];
+    ASSERT_EQ(felt.contacts.size(), hit.contacts.size());
+    EXPECT_NEAR(felt.contacts[0].normal.y, -1.0f, 1e-3f);
+    EXPECT_EQ(felt.impulse, -hit.impulse);
+    EXPECT_EQ(felt.relativeVelocity, -hit.relativeVelocity);
+    EXPECT_EQ(felt.rigidbody.Get(), box.GetComponent<Rigidbody>());
 
     trace.clear();
     box.GetComponent<Rigidbody>()->SetVelocity({0, 5, 0});

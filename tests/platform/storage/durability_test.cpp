@@ -76,6 +76,17 @@ TEST(StorageDurability, KilledWriterLosesNoAcknowledgedValue) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+/// Tries a new key and an overwrite of one read before (so that the store knows it), then tells
+/// what the store answers: neither failed write may show.
+std::string TryWrites(SettingsStore& store, const test::LogCapture& log) {
+    store.GetInt("kept");
+    const bool stored = store.SetString("big", std::string(256 * 1024, 'x'));
+    const bool overwritten = store.SetInt("kept", 8);
+    return "stored=" + std::to_string(stored) + " overwritten=" + std::to_string(overwritten) +
+           " kept=" + std::to_string(store.GetInt("kept")) + " big=" + std::to_string(store.HasKey("big")) +
+           " errors=" + std::to_string(log.Errors().size()) + "\n" + (log.Errors().empty() ? "" : log.Errors().front());
+}
+
 // Disk full: the file size limit stops the store's files from growing, as a full disk would
 // (SQLite reports the refused write as an I/O error; a full disk reads "database or disk is full").
 std::string FillDisk(const std::filesystem::path& file) {
@@ -87,18 +98,14 @@ std::string FillDisk(const std::filesystem::path& file) {
     signal(SIGXFSZ, SIG_IGN);
     rlimit limit{walSize, walSize};
     setrlimit(RLIMIT_FSIZE, &limit);
-    bool stored = store->SetString("big", std::string(256 * 1024, 'x'));
-    return "stored=" + std::to_string(stored) + " kept=" + std::to_string(store->GetInt("kept")) + " errors=" +
-           std::to_string(log.Errors().size()) + "\n" + (log.Errors().empty() ? "" : log.Errors().front());
+    return TryWrites(*store, log);
 }
 
 // Read-only: the file's owner may read but not write it.
 std::string WriteReadOnly(const std::filesystem::path& file) {
     test::LogCapture log;
     auto store = SettingsStore::Open(file);
-    bool stored = store->SetString("big", "y");
-    return "stored=" + std::to_string(stored) + " kept=" + std::to_string(store->GetInt("kept")) + " errors=" +
-           std::to_string(log.Errors().size()) + "\n" + (log.Errors().empty() ? "" : log.Errors().front());
+    return TryWrites(*store, log);
 }
 
 struct FailedWriteCase {
@@ -117,7 +124,7 @@ void PrintTo(const FailedWriteCase& c, std::ostream* os) { *os << c.name; }
 
 class FailedWrite : public testing::TestWithParam<FailedWriteCase> {};
 
-TEST_P(FailedWrite, ReturnsFalseLogsOnceAndLosesNothingElse) {
+TEST_P(FailedWrite, ReturnsFalseLogsEachOnceAndLosesNothingElse) {
     const FailedWriteCase& c = GetParam();
     test::TempDir dir;
     const std::filesystem::path file = dir / "settings.db";
@@ -129,7 +136,7 @@ TEST_P(FailedWrite, ReturnsFalseLogsOnceAndLosesNothingElse) {
     std::string out = test::RunInChild([&] { return c.write(file); });
     std::string first = out.substr(0, out.find('\n'));
     std::string error = out.substr(out.find('\n') + 1);
-    EXPECT_EQ(first, "stored=0 kept=7 errors=1") << out;
+    EXPECT_EQ(first, "stored=0 overwritten=0 kept=7 big=0 errors=2") << out;
     EXPECT_TRUE(error.starts_with("storage: " + file.string() + ": cannot store 'big' (")) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
 

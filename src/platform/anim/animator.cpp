@@ -211,14 +211,6 @@ struct Animator::Runtime {
 
 namespace {
 
-// How a parameter reads in a log line: its name, or its hash when called by hash.
-std::string Label(int hash, std::string_view name) {
-    if (!name.empty()) return std::string(name);
-    std::string label = "#";
-    label += std::to_string(hash);
-    return label;
-}
-
 int ClipSlot(std::vector<const AnimationClip*>& clips, const AnimationClip* clip) {
     if (!clip) return -1;
     for (size_t i = 0; i < clips.size(); ++i)
@@ -324,6 +316,14 @@ void Animator::OnDisable() {
 
 bool Animator::IsPlaying() const { return _runtime && isActiveAndEnabled(); }
 
+std::string Animator::ParameterLabel(int hash, std::string_view name) const {
+    if (!name.empty()) return std::string(name);
+    if (_controller)
+        for (const AnimatorParameter& parameter : _controller->parameters)
+            if (StringToHash(parameter.name) == hash) return parameter.name;
+    return "#" + std::to_string(hash);
+}
+
 bool Animator::CheckPlaying(const char* call, std::string_view what) const {
     if (IsPlaying()) return true;
     Log("anim: " + Owner() + ": " + call + " '" + std::string(what) +
@@ -342,12 +342,12 @@ int Animator::FindParameter(int hash, std::string_view name, const char* call, A
         Log("anim: " + Owner() + ": " + call + ": parameter '" + p.def->name + "' has another type");
         return -1;
     }
-    Log("anim: " + Owner() + ": " + call + ": parameter '" + Label(hash, name) + "' does not exist");
+    Log("anim: " + Owner() + ": " + call + ": parameter '" + ParameterLabel(hash, name) + "' does not exist");
     return -1;
 }
 
 void Animator::SetFloat(int hash, float value, std::string_view name) {
-    if (!CheckPlaying("SetFloat", Label(hash, name))) return;
+    if (!CheckPlaying("SetFloat", hash, name)) return;
     if (int i = FindParameter(hash, name, "SetFloat", AnimatorParameterType::Float); i >= 0)
         _runtime->parameters[i].f = value;
 }
@@ -358,7 +358,7 @@ float Animator::GetFloat(int hash, std::string_view name) const {
 }
 
 void Animator::SetInteger(int hash, int value, std::string_view name) {
-    if (!CheckPlaying("SetInteger", Label(hash, name))) return;
+    if (!CheckPlaying("SetInteger", hash, name)) return;
     if (int i = FindParameter(hash, name, "SetInteger", AnimatorParameterType::Int); i >= 0)
         _runtime->parameters[i].i = value;
 }
@@ -369,7 +369,7 @@ int Animator::GetInteger(int hash, std::string_view name) const {
 }
 
 void Animator::SetBool(int hash, bool value, std::string_view name) {
-    if (!CheckPlaying("SetBool", Label(hash, name))) return;
+    if (!CheckPlaying("SetBool", hash, name)) return;
     if (int i = FindParameter(hash, name, "SetBool", AnimatorParameterType::Bool); i >= 0)
         _runtime->parameters[i].b = value;
 }
@@ -380,13 +380,13 @@ bool Animator::GetBool(int hash, std::string_view name) const {
 }
 
 void Animator::SetTrigger(int hash, std::string_view name) {
-    if (!CheckPlaying("SetTrigger", Label(hash, name))) return;
+    if (!CheckPlaying("SetTrigger", hash, name)) return;
     if (int i = FindParameter(hash, name, "SetTrigger", AnimatorParameterType::Trigger); i >= 0)
         _runtime->parameters[i].b = true;
 }
 
 void Animator::ResetTrigger(int hash, std::string_view name) {
-    if (!CheckPlaying("ResetTrigger", Label(hash, name))) return;
+    if (!CheckPlaying("ResetTrigger", hash, name)) return;
     if (int i = FindParameter(hash, name, "ResetTrigger", AnimatorParameterType::Trigger); i >= 0)
         _runtime->parameters[i].b = false;
 }

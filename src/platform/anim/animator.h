@@ -108,6 +108,13 @@ private:
     bool IsPlaying() const;
     /// Logs the not-playing warning and returns false when a call cannot be applied now.
     bool CheckPlaying(const char* call, std::string_view what) const;
+    /// The same for a parameter call, named as ParameterLabel names it.
+    bool CheckPlaying(const char* call, int hash, std::string_view name) const {
+        return IsPlaying() || CheckPlaying(call, ParameterLabel(hash, name));
+    }
+    /// How a parameter reads in a log line: the name it was called by, else the controller's
+    /// name for the hash, else "#hash".
+    std::string ParameterLabel(int hash, std::string_view name) const;
     /// The parameter's slot, or -1 after a warning (unknown, or of another type).
     int FindParameter(int hash, std::string_view name, const char* call, AnimatorParameterType type,
                       bool triggerToo = false) const;

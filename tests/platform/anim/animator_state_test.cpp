@@ -130,6 +130,11 @@ TEST_F(AnimatorStateTest, CallsWhileInactiveWarnOnceEachAndAreLost) {
     animator.SetBool("Walk", true);
     EXPECT_EQ(log.Count("not playing"), 1);
     EXPECT_EQ(log.Lines().size(), 1u);
+    // A call by hash names the controller's parameter, or shows the hash when it has none.
+    animator.SetBool(Animator::StringToHash("Walk"), true);
+    animator.SetBool(Animator::StringToHash("Swim"), true);
+    EXPECT_EQ(log.Count("SetBool 'Walk'"), 2);
+    EXPECT_EQ(log.Count("SetBool '#" + std::to_string(Animator::StringToHash("Swim")) + "'"), 1);
     hero.SetActive(true);
     EXPECT_FALSE(animator.GetBool("Walk"));
     engine.Step(0.1f);

@@ -28,7 +28,9 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-    return glm::inverse(TRS(transform().position(), transform().rotation(), vec3::one));
+    // The inverse of a rotation and a move, without a general 4 x 4 inverse.
+    const Quaternion inverse = glm::inverse(transform().rotation());
+    return TRS(inverse * -transform().position(), inverse, vec3::one);
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
@@ -40,7 +42,7 @@ Matrix4x4 Camera::projectionMatrix() const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Vector3 view = MultiplyPoint(worldToCameraMatrix(), world);
+    const Vector3 view = glm::inverse(transform().rotation()) * (world - transform().position());
     const Vector4 clip = projectionMatrix() * Vector4(view, 1);
     // A point in the camera's plane has no projection; keep it finite.
     const float w = std::abs(clip.w) > kEpsilon ? clip.w : kEpsilon;

@@ -43,8 +43,14 @@ private:
                 return;
             }
         }
-        size_t underscore = name.rfind('_');
-        std::string unit = underscore == std::string::npos ? "" : name.substr(underscore + 1);
+        // "level_frames_per_second" reads in frames/s; otherwise the last word is the unit.
+        std::string stem = name, per;
+        if (EndsWith(name, "_per_second")) {
+            stem = name.substr(0, name.size() - std::string("_per_second").size());
+            per = "/s";
+        }
+        size_t underscore = stem.rfind('_');
+        std::string unit = (underscore == std::string::npos ? "" : stem.substr(underscore + 1)) + per;
         std::printf("%s %.4g %s\n", name.c_str(), value, unit.c_str());
     }
 };

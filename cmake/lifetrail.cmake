@@ -24,6 +24,9 @@ add_library(lifetrail_math INTERFACE)
 target_link_libraries(lifetrail_math INTERFACE glm::glm)
 target_compile_definitions(lifetrail_math INTERFACE GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 
+include(${CMAKE_CURRENT_LIST_DIR}/precompiled_headers.cmake)
+lifetrail_precompiled_header(code HEADERS ${LIFETRAIL_PCH_HEADERS} LINK lifetrail_math)
+
 # lifetrail_module(NAME SOURCES... [DEPS ...] [PRIVATE_DEPS ...])
 # Builds src/platform/NAME as the library lifetrail_NAME; public headers are included as
 # "platform/NAME/header.h".
@@ -32,6 +35,7 @@ function(lifetrail_module name)
   add_library(lifetrail_${name} STATIC ${M_SOURCES})
   target_include_directories(lifetrail_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(lifetrail_${name} PUBLIC ${M_DEPS} PRIVATE lifetrail_warnings ${M_PRIVATE_DEPS})
+  lifetrail_use_precompiled_header(lifetrail_${name} code)
 endfunction()
 
 # lifetrail_test(NAME SOURCES... DEPS ...): one GoogleTest program, its cases registered with CTest.
@@ -39,6 +43,7 @@ function(lifetrail_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_DEPS} lifetrail_test_support GTest::gtest_main GTest::gmock lifetrail_warnings)
+  lifetrail_use_precompiled_header(${name} test)
   # The game's connectivity check reads a machine with loopback only as offline; the tests play
   # against local servers on any machine.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES
@@ -50,4 +55,5 @@ function(lifetrail_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_DEPS} lifetrail_bench_main lifetrail_warnings)
+  lifetrail_use_precompiled_header(${name} code)
 endfunction()

@@ -16,6 +16,7 @@ if(game_sources)
     PUBLIC lifetrail_core lifetrail_tween lifetrail_data lifetrail_physics lifetrail_nav lifetrail_anim
            lifetrail_render lifetrail_ui lifetrail_input lifetrail_storage lifetrail_net lifetrail_sdk
     PRIVATE lifetrail_warnings)
+  lifetrail_use_precompiled_header(lifetrail_game code)
 endif()
 
 # Components register themselves, and a static library drops the object files nothing names:

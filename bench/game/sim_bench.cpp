@@ -30,7 +30,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFrameLimit = 10 * 60 * 60;  // ten minutes of game time: a level that never ends
 constexpr float kCopySpacing = 1000;       // metres between the copies' places
 constexpr int kIdleWarmUpFrames = 120;
-constexpr int kIdleBlocks = 5, kIdleBlockFrames = 300;
+constexpr int kIdleBlocks = 20, kIdleBlockFrames = 300;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 

@@ -110,7 +110,8 @@ void Visit(const GameObject& object, LinkProposals& proposals) {
     for (const auto& component : object.components()) {
         const Aid* aid = AidOf(*component);
         if (!aid || !aid->current(*component).empty()) continue;
-        const std::string type = FindType(std::type_index(typeid(*component)))->name;
+        const Component& each = *component;
+        const std::string type = FindType(std::type_index(typeid(each)))->name;
         std::string reason;
         Objects targets = aid->propose(*component, reason);
         if (!targets.empty())

@@ -25,7 +25,8 @@ int RankOf(const Component& component) {
     int rank = 0;
     for (const auto& other : component.gameObject().components()) {
         if (other.get() == &component) break;
-        if (typeid(*other) == typeid(component)) ++rank;
+        const Component& each = *other;
+        if (typeid(each) == typeid(component)) ++rank;
     }
     return rank;
 }
@@ -142,8 +143,10 @@ const Component* SameComponentIn(const Scene& scene, const Component& holder) {
     const GameObject* object = ObjectAt(scene, IndexPath(holder.gameObject()));
     if (!object) return nullptr;
     int rank = RankOf(holder);
-    for (const auto& component : object->components())
-        if (typeid(*component) == typeid(holder) && rank-- == 0) return component.get();
+    for (const auto& component : object->components()) {
+        const Component& each = *component;
+        if (typeid(each) == typeid(holder) && rank-- == 0) return component.get();
+    }
     return nullptr;
 }
 

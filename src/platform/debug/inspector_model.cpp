@@ -65,8 +65,10 @@ ComponentRow& InspectorModel::NextComponentRow(bool header, std::string_view lab
 
 void InspectorModel::AddComponents(const GameObject& object) {
     for (const auto& component : object.components()) {
-        const TypeInfo* type = FindType(std::type_index(typeid(*component)));
-        NextComponentRow(true, type ? type->name : TypeName(typeid(*component))).enabled = component->enabled();
+        const Component& each = *component;
+        const std::type_info& kind = typeid(each);
+        const TypeInfo* type = FindType(std::type_index(kind));
+        NextComponentRow(true, type ? type->name : TypeName(kind)).enabled = component->enabled();
         // The transform's placement is kept by the engine, not by registered fields.
         if (component.get() == &object.transform()) {
             const Transform& transform = object.transform();

@@ -12,9 +12,7 @@
 // The process counts the handlers added to its events and not yet removed (LiveHandlerCount), so
 // a soak can see handlers left behind; invoking does not touch the count.
 
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <exception>
 #include <type_traits>
 #include <utility>
@@ -39,7 +37,7 @@ public:
     /// A copy has the live handlers of the original.
     Event(const Event& other) {
         for (const Handler& h : other._handlers)
-            if (h.removedAt == 0) _handlers.push_back({h.target, h.key, h.call, 0});
+            if (h.removedAt == kLive) _handlers.push_back(h);
         Track(_handlers.size());
     }
     Event(Event&& other) noexcept
@@ -59,38 +57,48 @@ public:
     template <class C>
     void Add(C* target, void (C::*method)(Args...)) {
         static_assert(std::is_base_of_v<Object, C>, "event targets are engine objects");
-        _handlers.push_back({target->Id(), Key(method), &CallMember<C>, 0});
+        _handlers.push_back({target->Id(), static_cast<ObjectMethod>(method), nullptr, kLive});
         Track(1);
     }
     template <class C>
     void Remove(C* target, void (C::*method)(Args...)) {
-        RemoveMatching(target->Id(), Key(method));
+        RemoveMatching(target->Id(), static_cast<ObjectMethod>(method), nullptr);
     }
     void Add(void (*function)(Args...)) {
-        _handlers.push_back({{}, Key(function), &CallFree, 0});
+        _handlers.push_back({{}, nullptr, function, kLive});
         Track(1);
     }
-    void Remove(void (*function)(Args...)) { RemoveMatching({}, Key(function)); }
+    void Remove(void (*function)(Args...)) { RemoveMatching({}, nullptr, function); }
 
     void Invoke(Args... args) {
-        const uint32_t serial = ++_serial;
+        // Marks of removal only outlive the outermost invoke, so its serial can start again.
+        const uint32_t serial = _serial = _invoking == 0 ? 1 : _serial + 1;
         ++_invoking;
         const size_t n = _handlers.size();
         for (size_t i = 0; i < n; ++i) {
-            // The list may grow (and move) during the call; the thunk reads the key before calling.
+            // The list may grow (and move) during a call; each call reads its handler before it starts.
             const Handler& h = _handlers[i];
-            if (h.removedAt != 0 && h.removedAt < serial) continue;
+            if (h.removedAt < serial) continue;
             Object* target = nullptr;
-            if (h.target.index != 0 && !(target = detail::FindObject(h.target))) continue;
+            if (h.target.index != 0) {
+                // The id came from a live object and slots are never removed, so the index is in
+                // range; a slot keeps its object until its generation moves on.
+                const detail::ObjectSlot& slot = detail::g_objectSlots[h.target.index];
+                if (slot.generation != h.target.generation) continue;
+                target = slot.object;
+            }
             _cursor = i;
             try {
-                h.call(target, h.key, args...);
+                if (target)
+                    (target->*h.method)(args...);
+                else
+                    h.function(args...);
             } catch (const std::exception& error) {
                 detail::ReportHandlerError(target, error);
             }
         }
         if (--_invoking == 0 && _hasRemoved) {
-            std::erase_if(_handlers, [](const Handler& h) { return h.removedAt != 0; });
+            std::erase_if(_handlers, [](const Handler& h) { return h.removedAt != kLive; });
             _hasRemoved = false;
         }
     }
@@ -104,40 +112,28 @@ public:
             _handlers.clear();
             return;
         }
-        for (Handler& h : _handlers) h.removedAt = _serial;
+        for (Handler& h : _handlers)
+            if (h.removedAt == kLive) h.removedAt = _serial;  // earlier removals keep their serial
         _hasRemoved = true;
     }
 
 private:
-    using KeyBytes = std::array<unsigned char, 16>;
+    using ObjectMethod = void (Object::*)(Args...);
+    using Function = void (*)(Args...);
+    static constexpr uint32_t kLive = UINT32_MAX;  // after every serial: never skipped
     struct Handler {
         ObjectId target;  // empty for free functions
-        KeyBytes key;
-        void (*call)(Object*, const KeyBytes&, Args...);
-        uint32_t removedAt;  // 0 while live, else the invoke serial when it was removed
+        // Called on the target. Its class has the method, so calling it through the Object base is
+        // sound, and it is one indirect call where a per-class trampoline would make two.
+        ObjectMethod method;
+        Function function;   // called when there is no target
+        uint32_t removedAt;  // the invoke serial when it was removed, kLive until then
     };
 
-    template <class F>
-    static KeyBytes Key(F function) {
-        static_assert(sizeof(F) <= sizeof(KeyBytes));
-        KeyBytes key{};
-        std::memcpy(key.data(), &function, sizeof(F));
-        return key;
-    }
-    template <class C>
-    static void CallMember(Object* target, const KeyBytes& key, Args... args) {
-        void (C::*method)(Args...);
-        std::memcpy(&method, key.data(), sizeof(method));  // before the call, which may move the key
-        (static_cast<C*>(target)->*method)(args...);
-    }
-    static void CallFree(Object*, const KeyBytes& key, Args... args) {
-        void (*function)(Args...);
-        std::memcpy(&function, key.data(), sizeof(function));
-        function(args...);
-    }
-
-    void RemoveMatching(ObjectId target, const KeyBytes& key) {
-        auto matches = [&](const Handler& h) { return h.removedAt == 0 && h.target == target && h.key == key; };
+    void RemoveMatching(ObjectId target, ObjectMethod method, Function function) {
+        auto matches = [&](const Handler& h) {
+            return h.removedAt == kLive && h.target == target && h.method == method && h.function == function;
+        };
         size_t found = _handlers.size();
         // A handler removing itself while called is found at once; otherwise the last match.
         if (_invoking > 0 && _cursor < _handlers.size() && matches(_handlers[_cursor])) {

@@ -18,6 +18,7 @@ class Listener : public Component {
 public:
     Event<int>* source = nullptr;
     Listener* other = nullptr;
+    Listener* third = nullptr;
     void OnA(int v) { g_calls.push_back(name() + ".A" + std::to_string(v)); }
     void OnB(int v) { g_calls.push_back(name() + ".B" + std::to_string(v)); }
     void RemoveSelf(int v) {
@@ -29,10 +30,37 @@ public:
         source->Remove(other, &Listener::OnA);
         source->Add(this, &Listener::OnB);
     }
+    void ChangeAndInvokeAgain(int v) {
+        OnA(v);
+        if (v != 1) return;
+        source->Remove(other, &Listener::OnA);
+        source->Add(third, &Listener::OnA);
+        source->Invoke(2);
+    }
+    void ClearInInnerInvoke(int v) {
+        OnA(v);
+        if (v == 2) source->Clear();
+    }
     void Throw(int) {
         Ref<Transform> none;
         none->SetPosition(vec3::zero);
     }
+    virtual void OnVirtual(int v) { g_calls.push_back(name() + ".base" + std::to_string(v)); }
+};
+
+class Overriding : public Listener {
+public:
+    void OnVirtual(int v) override { g_calls.push_back(name() + ".override" + std::to_string(v)); }
+};
+
+// A first base of its own puts the engine object away from the start of Mixed.
+struct Tally {
+    virtual ~Tally() = default;
+    int total = 0;
+};
+class Mixed : public Tally, public Listener {
+public:
+    void Count(int v) { total += v; }
 };
 
 void FreeHandler(int v) { g_calls.push_back("free" + std::to_string(v)); }
@@ -64,6 +92,23 @@ TEST_F(EventTest, HandlersRunInOrderAndAreIdentifiedByTargetAndMethod) {
     EXPECT_THAT(g_calls, ElementsAre("a.A1", "b.A1", "a.B1", "free1", "b.A2", "a.B2"));
 }
 
+TEST_F(EventTest, MethodsRunOnTheirOwnObjectThroughEveryBaseAndOverride) {
+    Mixed& mixed = GameObject::Create("m").AddComponent<Mixed>();
+    ASSERT_NE(static_cast<void*>(static_cast<Object*>(&mixed)), static_cast<void*>(&mixed));
+    Overriding& overriding = GameObject::Create("o").AddComponent<Overriding>();
+    Listener& plain = Make("p");
+    event.Add(&mixed, &Mixed::Count);
+    event.Add<Listener>(&mixed, &Listener::OnA);
+    event.Add<Listener>(&overriding, &Listener::OnVirtual);
+    event.Add(&plain, &Listener::OnVirtual);
+    event.Invoke(3);
+    event.Remove(&mixed, &Mixed::Count);
+    event.Remove<Listener>(&overriding, &Listener::OnVirtual);
+    event.Invoke(4);
+    EXPECT_EQ(mixed.total, 3);
+    EXPECT_THAT(g_calls, ElementsAre("m.A3", "o.override3", "p.base3", "m.A4", "p.base4"));
+}
+
 TEST_F(EventTest, ChangesDuringAnInvokeTakeEffectFromTheNextOne) {
     Listener& a = Make("a");
     Listener& b = Make("b");
@@ -75,6 +120,35 @@ TEST_F(EventTest, ChangesDuringAnInvokeTakeEffectFromTheNextOne) {
     event.Invoke(1);  // c was removed and a.B added meanwhile: c still runs, a.B waits
     event.Invoke(2);
     EXPECT_THAT(g_calls, ElementsAre("a.A1", "b.A1", "c.A1", "a.A2", "a.B2"));
+}
+
+TEST_F(EventTest, AnInvokeInsideAnotherSeesTheHandlersAsTheyStoodWhenItBegan) {
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    Listener& c = Make("c");
+    a.other = &b;
+    a.third = &c;
+    event.Add(&a, &Listener::ChangeAndInvokeAgain);
+    event.Add(&b, &Listener::OnA);
+    event.Invoke(1);  // b removed and c added before the inner invoke: only the outer one still calls b
+    event.Invoke(3);
+    EXPECT_THAT(g_calls, ElementsAre("a.A1", "a.A2", "c.A2", "b.A1", "a.A3", "c.A3"));
+}
+
+TEST_F(EventTest, AClearInAnInnerInvokeLeavesEarlierRemovalsOut) {
+    Listener& a = Make("a");
+    Listener& x = Make("x");
+    Listener& b = Make("b");
+    Listener& c = Make("c");
+    a.other = &b;
+    a.third = &c;
+    event.Add(&a, &Listener::ChangeAndInvokeAgain);
+    event.Add(&x, &Listener::ClearInInnerInvoke);
+    event.Add(&b, &Listener::OnA);
+    event.Invoke(1);  // b was removed before the inner invoke began: the inner clear keeps it out
+    event.Invoke(3);
+    EXPECT_THAT(g_calls, ElementsAre("a.A1", "a.A2", "x.A2", "c.A2", "x.A1", "b.A1"));
+    EXPECT_TRUE(event.empty());
 }
 
 TEST_F(EventTest, DestroyedTargetsAreSkippedAndErrorsDoNotStopTheRest) {

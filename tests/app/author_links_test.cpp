@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "author/author_command.h"
@@ -16,6 +14,7 @@
 #include "segments/resource_components.h"
 #include "segments/section_loader.h"
 #include "segments/segment.h"
+#include "support/read_file.h"
 #include "support/temp_dir.h"
 
 namespace lt::app {
@@ -25,11 +24,6 @@ namespace fs = std::filesystem;
 using namespace lifetrail;
 
 const fs::path kFixtures = AUTHOR_FIXTURES;
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Outcome {
     int status;
@@ -59,11 +53,11 @@ const char* const kProposals =
     "Segment_01/Gate_B/Panel: EventListener._eto = {\"ref\": \"Segment_01\"}\n";
 
 TEST_F(AuthorLinks, ProposesEveryEmptyLinkAndLeavesTheFile) {
-    const std::string before = Read(Scene("stage.json"));
+    const std::string before = test::ReadFile(Scene("stage.json"));
     const Outcome run = Links(Scene("stage.json"), false);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, kProposals);
-    EXPECT_EQ(Read(Scene("stage.json")), before);
+    EXPECT_EQ(test::ReadFile(Scene("stage.json")), before);
 }
 
 TEST_F(AuthorLinks, WritesTheLinksInPlaceAndTheSceneLoadsWithThem) {
@@ -71,7 +65,7 @@ TEST_F(AuthorLinks, WritesTheLinksInPlaceAndTheSceneLoadsWithThem) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, std::string(kProposals) + "author: scenes/stage.json: 5 of 5 links written\n");
     // Comments, layout and key order as they were; the instance's link is one of its overrides.
-    EXPECT_EQ(Read(Scene("stage.json")), Read(kFixtures / "expected" / "stage_linked.json"));
+    EXPECT_EQ(test::ReadFile(Scene("stage.json")), test::ReadFile(kFixtures / "expected" / "stage_linked.json"));
 
     Engine engine;
     Content().SetRoot(dir.Path());
@@ -95,13 +89,13 @@ TEST_F(AuthorLinks, NothingIsWrittenWhenNothingIsEmpty) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Loose: EventFirer._eto: left empty: no Segment on its parent object\n"
                        "author: scenes/stage.json: no empty link to fill\n");
-    EXPECT_EQ(Read(Scene("stage.json")), Read(kFixtures / "expected" / "stage_linked.json"));
+    EXPECT_EQ(test::ReadFile(Scene("stage.json")), test::ReadFile(kFixtures / "expected" / "stage_linked.json"));
     EXPECT_EQ(fs::last_write_time(Scene("stage.json")), written);
 }
 
 TEST_F(AuthorLinks, ABadSceneGivesTheLoadersErrorAndStaysAsItWas) {
     for (const char* name : {"broken.json", "dangling.json"}) {
-        const std::string before = Read(Scene(name));
+        const std::string before = test::ReadFile(Scene(name));
         std::string loaderError;
         {
             Engine engine;
@@ -117,7 +111,7 @@ TEST_F(AuthorLinks, ABadSceneGivesTheLoadersErrorAndStaysAsItWas) {
         EXPECT_EQ(run.status, 1) << name;
         EXPECT_EQ(run.err, loaderError + "\n");
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(Read(Scene(name)), before) << name;
+        EXPECT_EQ(test::ReadFile(Scene(name)), before) << name;
     }
 }
 
@@ -132,7 +126,7 @@ TEST_F(AuthorLinks, ALinkOverridesCannotReachIsLeftForTheTemplate) {
                        "Segment_01/Ears: EventListener._eto: not written: overrides reach only the first EventListener of an "
                        "object inside an instance of templates/twin_ears.json: edit the template\n"
                        "author: scenes/twins.json: 1 of 2 links written\n");
-    EXPECT_NE(Read(Scene("twins.json")).find(R"("overrides": { "": { "EventListener": { "_eto": {"ref": "Segment_01"} } } })"),
+    EXPECT_NE(test::ReadFile(Scene("twins.json")).find(R"("overrides": { "": { "EventListener": { "_eto": {"ref": "Segment_01"} } } })"),
               std::string::npos);
 }
 

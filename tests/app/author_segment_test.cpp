@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "author/author_command.h"
@@ -18,6 +16,7 @@
 #include "segments/resource_manager.h"
 #include "segments/section_loader.h"
 #include "segments/segment.h"
+#include "support/read_file.h"
 #include "support/temp_dir.h"
 
 namespace lt::app {
@@ -27,11 +26,6 @@ namespace fs = std::filesystem;
 using namespace lifetrail;
 
 const fs::path kFixtures = AUTHOR_FIXTURES;
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class AuthorSegment : public ::testing::Test {
 protected:
@@ -50,10 +44,10 @@ protected:
 };
 
 TEST_F(AuthorSegment, AppendsTheSkeletonAndTheSceneLoadsWithEveryPart) {
-    const std::string before = Read(level);
+    const std::string before = test::ReadFile(level);
     ASSERT_EQ(Generate("Segment_02"), 0) << err;
     ASSERT_EQ(Generate("Segment_03"), 0) << err;
-    const std::string after = Read(level);
+    const std::string after = test::ReadFile(level);
     // The old text is all there, in order: the first object with its comment, and the file's end.
     const size_t firstEnd = before.find("  // the first stage");
     EXPECT_EQ(after.substr(0, firstEnd), before.substr(0, firstEnd));
@@ -92,18 +86,18 @@ TEST_F(AuthorSegment, AppendsTheSkeletonAndTheSceneLoadsWithEveryPart) {
 }
 
 TEST_F(AuthorSegment, BadInputIsRefusedAndTheFileStaysAsItWas) {
-    const std::string before = Read(level);
+    const std::string before = test::ReadFile(level);
     EXPECT_EQ(Generate("Segment_01"), 1);
     EXPECT_NE(err.find("already has a top object named Segment_01"), std::string::npos) << err;
     EXPECT_EQ(Generate("Segment_02", "templates/nobody.json"), 1);
     EXPECT_NE(err.find("templates/nobody.json"), std::string::npos) << err;
     EXPECT_NE(err.find("nothing was written"), std::string::npos) << err;
     level = dir / "scenes" / "broken.json";
-    const std::string broken = Read(level);
+    const std::string broken = test::ReadFile(level);
     EXPECT_EQ(Generate("Segment_02"), 1);
     EXPECT_EQ(err.rfind("data: scenes/broken.json:2:", 0), 0u) << err;
-    EXPECT_EQ(Read(level), broken);
-    EXPECT_EQ(Read(dir / "scenes" / "level.json"), before);
+    EXPECT_EQ(test::ReadFile(level), broken);
+    EXPECT_EQ(test::ReadFile(dir / "scenes" / "level.json"), before);
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
 #include "bundled_game.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "support/read_file.h"
 
 namespace lt::app::test {
 namespace {
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return nlohmann::json::parse(text.str(), nullptr, false, /*ignore_comments=*/true);
+    return nlohmann::json::parse(lt::test::ReadFile(file), nullptr, false, /*ignore_comments=*/true);
 }
 
 }  // namespace

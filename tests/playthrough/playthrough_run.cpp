@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -22,6 +21,7 @@
 #include "segments/segment.h"
 #include "shell/scene_system.h"
 #include "support/log_capture.h"
+#include "support/read_file.h"
 
 namespace lt::app::test {
 namespace {
@@ -32,9 +32,6 @@ using lifetrail::LifeReportSO;
 
 /// The content path of the shared list of earned events, as the level frame names it.
 std::string EarnedListPath() {
-    std::ifstream in(kContent / "kit/frame/level_frame.json");
-    std::stringstream text;
-    text << in.rdbuf();
     std::string found;
     std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& node) {
         if (!found.empty()) return;
@@ -46,7 +43,7 @@ std::string EarnedListPath() {
             for (const auto& child : node) visit(child);
         }
     };
-    visit(nlohmann::json::parse(text.str(), nullptr, false, true));
+    visit(nlohmann::json::parse(lt::test::ReadFile(kContent / "kit/frame/level_frame.json"), nullptr, false, true));
     return found;
 }
 

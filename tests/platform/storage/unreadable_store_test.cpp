@@ -15,20 +15,16 @@
 #include "child_process.h"
 #include "platform/storage/settings_store.h"
 #include "support/log_capture.h"
+#include "support/read_file.h"
 #include "support/temp_dir.h"
 
 namespace lt {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadFile;
 
 void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string ReadFile(const fs::path& path) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    return bytes.str();
-}
 
 std::string Garbage(const std::string& tag) {
     std::string bytes;

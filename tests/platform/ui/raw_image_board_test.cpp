@@ -18,50 +18,52 @@ bool Near(gpu::Rgba8 p, Color c, int tolerance = 8) {
     return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
 }
 
-class RawImageBoard : public OffscreenDevice, public SceneFileTest {};
+/// A UI renderer on a 64 x 64 offscreen screen, and the scene's frame drawn with the UI over it.
+class RawImageBoard : public OffscreenDevice, public SceneFileTest {
+protected:
+    void SetUp() override {
+        if (!device) GTEST_SKIP() << "offscreen rendering cannot start here: " << error;
+        std::string fontError;
+        ui = UiRenderer::Create(*device, kFont, fontError);
+        ASSERT_TRUE(ui) << fontError;
+        RenderSystem::Current().Attach(device.get());
+        UiSystem::Current().SetScreenSize({64, 64});
+    }
+    void TearDown() override {
+        if (!ui) return;
+        ui.reset();
+        RenderSystem::Current().Detach();
+    }
+
+    gpu::Image DrawFrame() {
+        engine.Step(0.02f);
+        ui->Render(device->ScreenTarget());
+        return device->ReadPixels(device->ScreenTarget());
+    }
+
+    std::unique_ptr<UiRenderer> ui;
+};
 
 TEST_F(RawImageBoard, ARawImageShowsWhatTheCameraRenderedIntoItsTexture) {
-    if (!device) GTEST_SKIP() << "offscreen rendering cannot start here: " << error;
-    std::string fontError;
-    auto ui = UiRenderer::Create(*device, kFont, fontError);
-    ASSERT_TRUE(ui) << fontError;
-    RenderSystem::Current().Attach(device.get());
-    UiSystem::Current().SetScreenSize({64, 64});
     Load("ui/board.json");
     // The image and the camera name one file: one render texture.
     ASSERT_EQ(Find<RawImage>("Canvas/Board").texture(), Find<Camera>("ReportCamera").targetTexture);
 
-    engine.Step(0.02f);
-    ui->Render(device->ScreenTarget());
-    const gpu::Image screen = device->ReadPixels(device->ScreenTarget());
+    const gpu::Image screen = DrawFrame();
     // The board's 32 pixels stretch over the 64 of the screen: the cube's middle quarter is red.
     EXPECT_TRUE(Near(screen.Pixel(32, 32), Color(1, 0, 0))) << "the cube the camera saw";
     EXPECT_TRUE(Near(screen.Pixel(56, 56), Color(0, 0, 1))) << "the camera's background";
     EXPECT_TRUE(Near(screen.Pixel(8, 8), Color(0, 1, 0))) << "the badge's sprite";
     EXPECT_TRUE(Near(screen.Pixel(20, 8), Color(0, 0, 1))) << "beside the badge";
-
-    ui.reset();
-    RenderSystem::Current().Detach();
 }
 
 TEST_F(RawImageBoard, ABoardOnAWorldCanvasShowsThroughTheCameraThatDrawsIntoTheTexture) {
-    if (!device) GTEST_SKIP() << "offscreen rendering cannot start here: " << error;
-    std::string fontError;
-    auto ui = UiRenderer::Create(*device, kFont, fontError);
-    ASSERT_TRUE(ui) << fontError;
-    RenderSystem::Current().Attach(device.get());
-    UiSystem::Current().SetScreenSize({64, 64});
     Load("ui/world_board.json");
 
-    engine.Step(0.02f);
-    ui->Render(device->ScreenTarget());
-    const gpu::Image screen = device->ReadPixels(device->ScreenTarget());
+    const gpu::Image screen = DrawFrame();
     // The camera sees 2 x 2 units; the 1-unit square fills the middle half of the texture.
     EXPECT_TRUE(Near(screen.Pixel(32, 32), Color(0, 1, 0))) << "the board the report camera saw";
     EXPECT_TRUE(Near(screen.Pixel(4, 32), Color(0, 0, 1))) << "the camera's background beside it";
-
-    ui.reset();
-    RenderSystem::Current().Detach();
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ struct SettingsStore::Database {
 
     /// What the file holds for `key`; a read error is logged and reads as missing (not remembered).
     const KnownValue& Read(const std::filesystem::path& file, std::string_view key);
-    /// Forgets what memory holds for `key`, so that after a failed write the file answers.
+    /// What a write of `key` leaves in memory: the value when it reached the file, else nothing.
+    void Remember(std::string_view key, bool written, KnownValue value);
+    /// Drops what memory holds for `key`: the file answers the next read.
     void Forget(std::string_view key);
 };
 
@@ -89,6 +91,11 @@ const KnownValue& SettingsStore::Database::Read(const std::filesystem::path& fil
     sqlite3_clear_bindings(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) return kMissing;
     return known.insert_or_assign(std::string(key), std::move(value)).first->second;
+}
+
+void SettingsStore::Database::Remember(std::string_view key, bool written, KnownValue value) {
+    if (written) known.insert_or_assign(std::string(key), std::move(value));
+    else Forget(key);
 }
 
 void SettingsStore::Database::Forget(std::string_view key) {
@@ -163,21 +170,19 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view fall
 bool SettingsStore::HasKey(std::string_view key) const { return _db->Read(_file, key).kind != KnownValue::Kind::Missing; }
 
 bool SettingsStore::SetInt(std::string_view key, int value) {
-    _db->Forget(key);
     BindText(_db->set.get(), 1, key);
     sqlite3_bind_int64(_db->set.get(), 2, value);
-    if (!RunWrite(_db->db.get(), _db->set.get(), _file, "store '" + std::string(key) + "'")) return false;
-    _db->known.emplace(std::string(key), KnownValue{KnownValue::Kind::Integer, value, {}});
-    return true;
+    const bool written = RunWrite(_db->db.get(), _db->set.get(), _file, "store '" + std::string(key) + "'");
+    _db->Remember(key, written, {KnownValue::Kind::Integer, value, {}});
+    return written;
 }
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
-    _db->Forget(key);
     BindText(_db->set.get(), 1, key);
     BindText(_db->set.get(), 2, value);
-    if (!RunWrite(_db->db.get(), _db->set.get(), _file, "store '" + std::string(key) + "'")) return false;
-    _db->known.emplace(std::string(key), KnownValue{KnownValue::Kind::Text, 0, std::string(value)});
-    return true;
+    const bool written = RunWrite(_db->db.get(), _db->set.get(), _file, "store '" + std::string(key) + "'");
+    _db->Remember(key, written, {KnownValue::Kind::Text, 0, std::string(value)});
+    return written;
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {

@@ -1,0 +1,21 @@
+# The browser build (configured with emcmake by scripts/web). The outside libraries are the ones
+# scripts/web builds for WebAssembly into LIFETRAIL_WEB_PREFIX; the browser itself stands in for
+# SDL2, desktop OpenGL and libcurl (see packages/); the standard names libc++ 13 lacks come from
+# src/platform/web/compat.
+set(LIFETRAIL_WEB_PREFIX "" CACHE PATH "Where scripts/web installed the dependencies built for WebAssembly")
+if(NOT IS_DIRECTORY "${LIFETRAIL_WEB_PREFIX}/include")
+  message(FATAL_ERROR "LIFETRAIL_WEB_PREFIX (${LIFETRAIL_WEB_PREFIX}) holds no dependencies: run scripts/web")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH ${LIFETRAIL_WEB_PREFIX})
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/packages)
+foreach(package glm nlohmann_json CLI11 SDL2)
+  set(${package}_DIR ${CMAKE_CURRENT_LIST_DIR}/packages)
+endforeach()
+
+# The in-game inspector draws with Dear ImGui over SDL2: not in the browser.
+list(REMOVE_ITEM LIFETRAIL_MODULES debug)
+
+# Exceptions are caught (bad content, missing objects) the same way as natively.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
+include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/src/platform/web/compat)

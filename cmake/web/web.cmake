@@ -15,7 +15,10 @@ endforeach()
 # The in-game inspector draws with Dear ImGui over SDL2: not in the browser.
 list(REMOVE_ITEM LIFETRAIL_MODULES debug)
 
-# Exceptions are caught (bad content, missing objects) the same way as natively.
-add_compile_options(-fwasm-exceptions)
-add_link_options(-fwasm-exceptions)
+# Exceptions are caught (bad content, missing objects) the same way as natively; routines hand
+# over to one another with tail calls (symmetric transfer), which wasm needs switched on.
+add_compile_options(-fwasm-exceptions -mtail-call)
+add_link_options(-fwasm-exceptions -mtail-call)
+# The compat header takes coroutines from std::experimental on purpose.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/src/platform/web/compat)

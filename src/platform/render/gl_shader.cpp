@@ -1,6 +1,9 @@
 #include <string>
 
 #include "platform/render/gl_device.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/render/web/glsl_es.h"
+#endif
 
 namespace lt::gpu {
 namespace {
@@ -86,6 +89,13 @@ void ReadUniforms(GlShader& shader) {
 
 bool BuildGlShader(GlShader& shader, std::string_view vertexSource, std::string_view fragmentSource,
                    std::string& error) {
+#ifdef __EMSCRIPTEN__
+    std::vector<web::UniformDefault> defaults;
+    const std::string esVertex = web::GlslEsSource(vertexSource, defaults);
+    const std::string esFragment = web::GlslEsSource(fragmentSource, defaults);
+    vertexSource = esVertex;
+    fragmentSource = esFragment;
+#endif
     GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
     if (!vertex) return false;
     GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
@@ -112,6 +122,9 @@ bool BuildGlShader(GlShader& shader, std::string_view vertexSource, std::string_
         shader.program = 0;
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    web::ApplyUniformDefaults(shader.program, defaults);
+#endif
     ReadUniforms(shader);
     return true;
 }

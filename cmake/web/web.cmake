@@ -22,3 +22,17 @@ add_link_options(-fwasm-exceptions -mtail-call)
 # The compat header takes coroutines from std::experimental on purpose.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/src/platform/web/compat)
+
+# lifetrail_web_replace_sources(TARGET FOLDER REMOVE files... ADD files...): the browser's own
+# sources (FOLDER/web/...) in place of the ones that need a window system or libcurl.
+function(lifetrail_web_replace_sources target folder)
+  cmake_parse_arguments(R "" "" "REMOVE;ADD" ${ARGN})
+  get_target_property(sources ${target} SOURCES)
+  foreach(file ${R_REMOVE})
+    list(REMOVE_ITEM sources ${file} ${folder}/${file})
+  endforeach()
+  foreach(file ${R_ADD})
+    list(APPEND sources ${folder}/${file})
+  endforeach()
+  set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+endfunction()

@@ -62,9 +62,9 @@ GlDevice::GlDevice(Backend kind, std::unique_ptr<GlContext> context, const Devic
     GLint major = 0, minor = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
-    if (major * 10 + minor < 33) {
-        error = "render: the GL context is version " + std::to_string(major) + "." + std::to_string(minor) +
-                ", 3.3 is needed";
+    if (major * 10 + minor < kGlVersionNeeded) {
+        error = "render: the GL context is version " + std::to_string(major) + "." + std::to_string(minor) + ", " +
+                std::to_string(kGlVersionNeeded / 10) + "." + std::to_string(kGlVersionNeeded % 10) + " is needed";
         return;
     }
     glGenTextures(1, &_whiteTexture);

@@ -1,38 +1,24 @@
 // The browser program: the game from the bundled content (/content), its stored settings and
 // events journal in /data, which the page keeps in IndexedDB (web_page.js). The browser calls
-// Frame once per display refresh in place of the desktop's loop; each call is one fixed step.
+// the frame callback once per display refresh in place of the desktop's loop; a test page
+// (index.html?test) leaves the frames to its test instead.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstdio>
-#include <memory>
 
-#include "game_host.h"
-#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/data/scene_manager.h"
 #include "platform/input/input.h"
-#include "platform/input/live_input_source.h"
 #include "platform/input/window_events.h"
 #include "shell/scene_system.h"
+#include "web_game.h"
 
-namespace lt::app {
+namespace lt::app::web {
 namespace {
 
-constexpr float kTimeStep = 1.0f / 60.0f;
-constexpr double kSaveEverySeconds = 1.0;  // how much play a closed tab may lose at most
+constexpr double kSaveEverySeconds = 1.0;  // at most this much play is lost with a closed tab
 constexpr const char* kCanvas = "#canvas";
-
-struct WebGame {
-    std::unique_ptr<GameHost> host;
-    LiveInputSource* input = nullptr;
-    double nextSave = kSaveEverySeconds;
-};
-
-WebGame& Game() {
-    static WebGame game;
-    return game;
-}
 
 /// The canvas's back buffer matches its size on the page in device pixels.
 void FitCanvas() {
@@ -43,10 +29,21 @@ void FitCanvas() {
     if (width > 0 && height > 0) emscripten_set_canvas_element_size(kCanvas, width, height);
 }
 
-EM_BOOL Frame(double, void*) {
+EM_BOOL OnAnimationFrame(double, void*) {
+    RunFrame();
+    return EM_TRUE;
+}
+
+}  // namespace
+
+WebGame& Game() {
+    static WebGame game;
+    return game;
+}
+
+void RunFrame() {
     WebGame& game = Game();
-    const WindowEvents events = PumpWindowEvents(*game.input);
-    if (events.resized) {
+    if (PumpWindowEvents(*game.touches).resized) {
         FitCanvas();
         game.host->FollowWindowSize();
     }
@@ -57,27 +54,26 @@ EM_BOOL Frame(double, void*) {
         game.nextSave = Time::unscaledTime() + kSaveEverySeconds;
         EM_ASM(lifetrailPage.save());
     }
-    return EM_TRUE;
 }
 
-}  // namespace
-}  // namespace lt::app
+}  // namespace lt::app::web
 
 int main() {
-    using namespace lt::app;
+    using namespace lt::app::web;
     FitCanvas();
     std::string error;
     WebGame& game = Game();
-    game.host = GameHost::Start({"/content", "/data", 1, lt::gpu::Backend::Window, -1}, error);
+    game.host = lt::app::GameHost::Start({"/content", "/data", 1, lt::gpu::Backend::Window, -1}, error);
     if (!game.host) {
         std::fprintf(stderr, "lifetrail: %s\n", error.c_str());
         return 1;
     }
     game.host->FollowWindowSize();
-    auto input = std::make_unique<lt::LiveInputSource>();
-    game.input = input.get();
-    game.host->engine().GetSystem<lt::InputSystem>().SetSource(std::move(input));
+    auto touches = std::make_unique<lt::LiveInputSource>();
+    game.touches = touches.get();
+    game.host->engine().GetSystem<lt::InputSystem>().SetSource(std::move(touches));
     lt::SceneManagement().LoadScene(lifetrail::SceneSystem::kLogoBuildIndex);
-    emscripten_request_animation_frame_loop(Frame, nullptr);
+    if (EM_ASM_INT(return lifetrailPage.testing ? 1 : 0;)) StartTestDriver();
+    else emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
     return 0;
 }

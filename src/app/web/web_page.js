@@ -1,6 +1,8 @@
 // Runs before the program: the data folder lives in IndexedDB, read back before main starts and
 // written after changes (the program calls lifetrailPage.save) and when the tab is hidden.
 var lifetrailPage = {
+  // index.html?test: the frames come from a test (test_driver.cpp), not from the browser.
+  testing: new URLSearchParams(location.search).has('test'),
   saving: false,
   again: false,
   save: function () {

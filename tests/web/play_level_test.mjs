@@ -10,47 +10,13 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { launchBrowser, evaluate, watchErrors } from './devtools.mjs';
+import { kViewport, openGame, waitForGame, frame, sendTouches } from './game_page.mjs';
 import { decodePng } from './png.mjs';
 import { servePage } from '../../src/app/web/serve.mjs';
 
 const kRoot = join(dirname(fileURLToPath(import.meta.url)), '../..');
 const kPage = process.env.LIFETRAIL_WEB_PAGE ?? join(kRoot, 'build-web/game/web');
-const kViewport = { width: 390, height: 844, deviceScaleFactor: 2, mobile: true };
 const kFrameLimit = 60 * 240;  // four minutes of game time for logo, map and level 1
-
-async function openGame(session, address) {
-  await session.send('Runtime.enable');
-  await session.send('Log.enable');
-  await session.send('Page.enable');
-  await session.send('Emulation.setDeviceMetricsOverride', kViewport);
-  await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-  await session.send('Page.navigate', { url: `${address}?test` });
-  await waitForGame(session);
-}
-
-async function waitForGame(session) {
-  for (let i = 0; i < 600; ++i) {
-    if (await evaluate(session, "typeof Module !== 'undefined' && Module.calledRun === true")) return;
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  throw new Error('the game did not start within 30 s');
-}
-
-const frame = async (session) =>
-  JSON.parse(await evaluate(session, "Module.ccall('lifetrail_test_frame', 'string', [], [])"));
-
-/// Sends the autoplayer's pointer events as touches; `held` is the fingers down, by id.
-async function sendTouches(session, touches, held, screenHeight) {
-  for (const [phase, id, x, y] of touches) {
-    const point = { id, x: x / kViewport.deviceScaleFactor, y: (screenHeight - y) / kViewport.deviceScaleFactor };
-    const wasEmpty = held.size === 0;
-    if (phase === 'up') held.delete(id);
-    else held.set(id, point);
-    const touchPoints = [...held.values()];
-    const type = phase === 'up' ? (held.size ? 'touchMove' : 'touchEnd') : phase === 'down' && wasEmpty ? 'touchStart' : 'touchMove';
-    await session.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : touchPoints });
-  }
-}
 
 async function screenshot(session, name) {
   const { data } = await session.send('Page.captureScreenshot', { format: 'png' });
@@ -82,7 +48,10 @@ test('level 1 in the browser, by touch, with the progress kept over a reload', a
     status = await frame(session);
     assert.equal(status.failure, '', `autoplay: ${status.failure}`);
     if (status.completedLevels >= 1) break;
-    if (i % 600 === 0) t.diagnostic(`frame ${i}: ${status.scene} at ${status.time.toFixed(1)} s`);
+    if (i % 600 === 0) {
+      t.diagnostic(`frame ${i}: ${status.scene} at ${status.time.toFixed(1)} s`);
+      if (process.env.LIFETRAIL_WEB_SHOTS) await screenshot(session, `frame-${i}`);
+    }
     if (status.scene.startsWith('level')) levelScene = status.scene;
     await sendTouches(session, status.touches, held, screenHeight);
     // The stick held a while into the first segment; the last tap in the level is the end screen's.

@@ -50,6 +50,7 @@ void RunFrame() {
     game.host->engine().Step(kTimeStep);
     game.host->DrawUi();
     game.host->Present();
+    if (Time::frameCount() == 1) EM_ASM(lifetrailPage.firstFrameMs = performance.now());
     if (Time::unscaledTime() >= game.nextSave) {
         game.nextSave = Time::unscaledTime() + kSaveEverySeconds;
         EM_ASM(lifetrailPage.save());

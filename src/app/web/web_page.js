@@ -4,6 +4,7 @@ var lifetrailPage = {
   // index.html?test: the frames come from a test (test_driver.cpp), not from the browser.
   testing: new URLSearchParams(location.search).has('test'),
   saving: false,
+  firstFrameMs: null,  // when the first frame was drawn, from the start of the page load
   again: false,
   save: function () {
     if (lifetrailPage.saving) { lifetrailPage.again = true; return; }

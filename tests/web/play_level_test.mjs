@@ -18,6 +18,19 @@ const kRoot = join(dirname(fileURLToPath(import.meta.url)), '../..');
 const kPage = process.env.LIFETRAIL_WEB_PAGE ?? join(kRoot, 'build-web/game/web');
 const kFrameLimit = 60 * 240;  // four minutes of game time for logo, map and level 1
 
+const near = (pixel, colour, tolerance = 16) => pixel.every((c, i) => Math.abs(c - colour[i]) <= tolerance);
+
+/// Pixels within `radius` of (x, y) that pass `test`.
+function countAround(image, x, y, radius, test) {
+  let count = 0;
+  for (let dy = -radius; dy <= radius; ++dy)
+    for (let dx = -radius; dx <= radius; ++dx) {
+      const px = Math.round(x + dx), py = Math.round(y + dy);
+      if (px >= 0 && py >= 0 && px < image.width && py < image.height && test(image.pixel(px, py))) ++count;
+    }
+  return count;
+}
+
 async function screenshot(session, name) {
   const { data } = await session.send('Page.captureScreenshot', { format: 'png' });
   const png = Buffer.from(data, 'base64');
@@ -54,14 +67,39 @@ test('level 1 in the browser, by touch, with the progress kept over a reload', a
     }
     if (status.scene.startsWith('level')) levelScene = status.scene;
     await sendTouches(session, status.touches, held, screenHeight);
-    // The stick held a while into the first segment; the last tap in the level is the end screen's.
-    if (levelScene && !shots.hud && held.size && status.time > 20) shots.hud = await screenshot(session, 'hud');
-    if (levelScene && status.touches.some(([phase]) => phase === 'down')) shots.last = await screenshot(session, 'end');
+    // The stick held a while into the level; the last tap in the level is the end screen's.
+    if (levelScene && !shots.hud && held.size && status.time > 20) {
+      shots.hud = await screenshot(session, 'hud');
+      shots.finger = [...held.values()][0];
+    }
+    const down = status.touches.find(([phase]) => phase === 'down');
+    if (levelScene && down) {
+      shots.last = await screenshot(session, 'end');
+      shots.tap = held.get(down[1]);
+    }
   }
   assert.equal(status.completedLevels, 1, `level 1 not completed by frame ${kFrameLimit}: ${JSON.stringify(status)}`);
   assert.ok(shots.hud && shots.last, 'screenshots were taken in the level');
-  assert.equal(shots.hud.width, 780);
-  assert.equal(shots.hud.height, 1688);
+  const ratio = kViewport.deviceScaleFactor;
+  assert.equal(shots.hud.width, kViewport.width * ratio);
+  assert.equal(shots.hud.height, kViewport.height * ratio);
+  // The HUD's level pill (dark, with its number in white) at the top left.
+  assert.ok(near(shots.hud.pixel(40, 67), [50, 50, 78]), `level pill: ${shots.hud.pixel(40, 67)}`);
+  assert.ok(countAround(shots.hud, 97, 67, 20, (p) => p.every((c) => c > 240)) > 20, 'the level number');
+  // The joystick's knob (pale lavender, unlike the floor's cyan and white) under the finger.
+  const knob = countAround(shots.hud, shots.finger.x * ratio, shots.finger.y * ratio, 30,
+    ([r, g, b]) => r > 220 && g < 246 && b > 240 && b > r);
+  assert.ok(knob > 200, `joystick knob under the finger: ${knob} pixels`);
+  // The end screen: the last tap lands on the green NEXT button, with the orange RESTART below.
+  const [tapX, tapY] = [shots.tap.x * ratio, shots.tap.y * ratio];
+  const [r, g, b] = shots.last.pixel(Math.round(tapX), Math.round(tapY));
+  assert.ok(g > r + 40 && g > b + 40, `NEXT button under the last tap: ${[r, g, b]}`);
+  let orange = 0;
+  for (let y = tapY; y < Math.min(tapY + 260, shots.last.height); ++y) {
+    const [pr, pg, pb] = shots.last.pixel(Math.round(tapX), Math.round(y));
+    if (pr > 220 && pg > 100 && pg < 170 && pb < 100) ++orange;
+  }
+  assert.ok(orange > 20, 'RESTART button below NEXT');
   assert.deepEqual(errors, [], 'no console error while playing');
   assert.equal(status.currentLevel, 2);
 
@@ -73,5 +111,17 @@ test('level 1 in the browser, by touch, with the progress kept over a reload', a
   status = await frame(session);
   assert.equal(status.currentLevel, 2, 'the reload kept the completed level');
   assert.ok(status.maxReachedLevel >= 2);
+
+  // Other phones and a turn to landscape: the canvas follows the page at once.
+  for (const [width, height, deviceScaleFactor, canvas] of [
+    [430, 932, 3, [1290, 2796]], [360, 800, 2, [720, 1600]], [844, 390, 2, [360, 780]]]) {
+    await session.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor, mobile: true });
+    let size = null;
+    for (let i = 0; i < 10 && String(size) !== String(canvas); ++i) {  // the resize event comes between frames
+      status = await frame(session);
+      size = await evaluate(session, "[document.getElementById('canvas').width, document.getElementById('canvas').height]");
+    }
+    assert.deepEqual(size, canvas, `canvas at ${width} x ${height} x ${deviceScaleFactor}`);
+  }
   assert.deepEqual(errors, [], 'no console error after the reload');
 });

@@ -52,6 +52,9 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 void StartTestDriver() {
+    // The autoplayer plays as on headless runs, where the test ads run unseen: it has no step that
+    // closes an ad's screen.
+    Game().host->services().ads.SetPresenter(nullptr);
     TestDriver& driver = Driver();
     driver.autoplay.emplace("/content/autoplay", driver.planned, false);
 }

@@ -195,14 +195,6 @@ WebClient::~WebClient() {
     if (_impl->multi) curl_multi_cleanup(_impl->multi);
 }
 
-WebRequestId WebClient::Get(const WebRequest& request, WebCallback onDone) {
-    return Start(request, nullptr, std::move(onDone));
-}
-
-WebRequestId WebClient::Post(const WebRequest& request, WebUpload upload, WebCallback onDone) {
-    return Start(request, &upload, std::move(onDone));
-}
-
 WebRequestId WebClient::Start(const WebRequest& request, WebUpload* upload, WebCallback onDone) {
     const WebRequestId id = _impl->nextId++;
     auto transfer = std::make_unique<Transfer>();

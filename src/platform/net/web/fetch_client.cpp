@@ -114,14 +114,6 @@ WebClient::~WebClient() {
     for (auto& [id, transfer] : _impl->open) Release(*transfer);
 }
 
-WebRequestId WebClient::Get(const WebRequest& request, WebCallback onDone) {
-    return Start(request, nullptr, std::move(onDone));
-}
-
-WebRequestId WebClient::Post(const WebRequest& request, WebUpload upload, WebCallback onDone) {
-    return Start(request, &upload, std::move(onDone));
-}
-
 WebRequestId WebClient::Start(const WebRequest& request, WebUpload* upload, WebCallback onDone) {
     const WebRequestId id = _impl->nextId++;
     auto transfer = std::make_unique<Transfer>();

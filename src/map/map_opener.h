@@ -13,6 +13,7 @@
 
 #include "map/level_node.h"
 #include "map/node_data.h"
+#include "services/ads/ad_requests.h"
 #include "shell/game.h"
 
 namespace lt {
@@ -22,7 +23,7 @@ class ScrollRect;
 
 namespace lifetrail {
 
-class MapOpener : public Component {
+class MapOpener : public Component, public SpecialLevelOffer {
     LT_REFLECT(MapOpener);
 
 public:
@@ -40,7 +41,7 @@ public:
     void WatchAd();
     /// Skips the special level, and any that follow it, to the next ordinary one (the reject
     /// button, and a special-level ad that ends without a reward).
-    void SkipNextScene();
+    void SkipNextScene() override;
     void SetSpecialSprite(std::shared_ptr<Sprite> sprite);
     /// Redraws the nodes as if `index` were current (level picking).
     void SelectSpecificNode(int index);

@@ -2,7 +2,7 @@
 
 #include "platform/tween/tween.h"
 #include "player/player_movement.h"
-#include "screens/revive_panel.h"
+#include "player/player_requests.h"
 #include "segments/scene_requirement.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
@@ -41,7 +41,7 @@ void LifePoint::LoseLifePoint() {
         FireCallback();
         return;
     }
-    Required(RevivePanel::Instance(), "RevivePanel").ShowRevivePanel(*this);
+    SceneInstance<ReviveOffer>::Require(*this).ShowRevivePanel(*this);
     _reviveOfferPending = true;
 }
 

@@ -83,7 +83,7 @@ void SegmentCharacter::UnsubscribeJoystick() {
     joystick->OnJoystickEnable().Remove(this, &SegmentCharacter::EnableMovement);
 }
 
-LT_REGISTER_COMPONENT(SegmentCharacter, SegmentElement) {
+LT_REGISTER_COMPONENT(SegmentCharacter, StagePlayer) {
     field("_turnRate", &SegmentCharacter::_turnRate);
     field("_moveSpeed", &SegmentCharacter::_moveSpeed);
     field("_model", &SegmentCharacter::_model);

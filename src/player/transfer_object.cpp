@@ -28,7 +28,7 @@ void TransferObject::AddToCollection(GameObject& item) {
     else
         item.SetActive(false);
     _collection.push_back(&item);
-    Required(CounterEnabler::Instance().Get(), "CounterEnabler").SetCounterTextCollectable(*this);
+    Required(CounterEnabler::Instance().Get(), "CounterEnabler").SetCounterTextCollectable(CollectionCount());
     if (CollectionCount() == _collectionSize) FireCallback();
 }
 

@@ -6,7 +6,6 @@
 #include "platform/data/instantiate.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
-#include "scenario/afterlife/afterlife_sequence.h"
 #include "segments/scene_requirement.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
@@ -56,13 +55,14 @@ const bool LevelEndPanel::kInstanceReset = RegisterStaticReset([] { s_instance.R
 
 void LevelEndPanel::Awake() {
     s_instance = this;
-    AfterLifeSequence::OnAfterLifeSequenceLoad.Add(this, &LevelEndPanel::ShowLifeReport);
-    AfterLifeSequence::OnAfterLifeCompleted.Add(this, &LevelEndPanel::ShowButtons);
+    SceneInstance<StageEndScreen>::Register(*this);
+    EventManager::OnAfterLifeSequenceLoad.Add(this, &LevelEndPanel::ShowLifeReport);
+    EventManager::OnAfterLifeCompleted.Add(this, &LevelEndPanel::ShowButtons);
 }
 
 void LevelEndPanel::OnDestroy() {
-    AfterLifeSequence::OnAfterLifeSequenceLoad.Remove(this, &LevelEndPanel::ShowLifeReport);
-    AfterLifeSequence::OnAfterLifeCompleted.Remove(this, &LevelEndPanel::ShowButtons);
+    EventManager::OnAfterLifeSequenceLoad.Remove(this, &LevelEndPanel::ShowLifeReport);
+    EventManager::OnAfterLifeCompleted.Remove(this, &LevelEndPanel::ShowButtons);
 }
 
 void LevelEndPanel::OnEnable() {

@@ -21,13 +21,14 @@
 #include "platform/render/scene/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/life_report.h"
+#include "segments/life_report.h"
 #include "screens/life_report_box.h"
+#include "segments/stage_screens.h"
 #include "shell/game.h"
 
 namespace lifetrail {
 
-class LevelEndPanel : public Component {
+class LevelEndPanel : public Component, public StageEndScreen {
     LT_REFLECT(LevelEndPanel);
 
 public:
@@ -38,6 +39,7 @@ public:
     static constexpr int kRenderTextureHeight = 1792;
 
     float CircleTransitionTime = 0.5f;  // seconds of the afterlife's opening wipe
+    float WipeSeconds() const override { return CircleTransitionTime; }
     float xOffset = 1030;               // board units to a box's local x
     float yOffset = 300;                // board units to a box's local y
 

@@ -2,11 +2,12 @@
 // TickIcon: the tick mark that tells a finished stage. A segment shows it when its next stage
 // slides in; the segment information panel hides it again. A level scene holds one.
 
+#include "segments/stage_screens.h"
 #include "shell/game.h"
 
 namespace lifetrail {
 
-class TickIcon : public Component {
+class TickIcon : public Component, public StageTick {
     LT_REFLECT(TickIcon);
 
 public:
@@ -14,6 +15,8 @@ public:
     static Ref<TickIcon> Instance() { return s_instance; }
 
     Ref<GameObject> tickObject;  // designer-set: the tick mark
+
+    void ShowTick() override { tickObject->SetActive(true); }
 
 protected:
     void Awake() override;

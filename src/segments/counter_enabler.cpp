@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/tween/tween.h"
-#include "player/transfer_object.h"
 
 namespace lifetrail {
 
@@ -40,8 +39,8 @@ void CounterEnabler::SetCounterText(int value) {
     Pop();
 }
 
-void CounterEnabler::SetCounterTextCollectable(TransferObject& transferObject) {
-    counterValue = transferObject.CollectionCount();
+void CounterEnabler::SetCounterTextCollectable(int collectionCount) {
+    counterValue = collectionCount;
     RefreshText();
     Pop();
 }

@@ -9,7 +9,6 @@
 
 namespace lifetrail {
 
-class TransferObject;
 
 class CounterEnabler : public Component {
     LT_REFLECT(CounterEnabler);
@@ -28,7 +27,7 @@ public:
     /// Adds value to the count, refreshes the text and pops it.
     void SetCounterText(int value);
     /// Shows the number of items the drop-off point now holds, and pops it.
-    void SetCounterTextCollectable(TransferObject& transferObject);
+    void SetCounterTextCollectable(int collectionCount);
     /// Sets the count to 0 without refreshing the text.
     void ResetCounter() { counterValue = 0; }
 

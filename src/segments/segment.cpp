@@ -4,10 +4,6 @@
 #include <stdexcept>
 
 #include "platform/tween/tween.h"
-#include "player/life_point.h"
-#include "player/player_movement.h"
-#include "screens/level_end_panel.h"
-#include "screens/tick_icon.h"
 #include "segments/counter_enabler.h"
 #include "segments/event_transfer_object.h"
 #include "segments/path_baker.h"
@@ -15,8 +11,8 @@
 #include "segments/scene_requirement.h"
 #include "segments/section_loader.h"
 #include "segments/segment_controller.h"
+#include "segments/stage_screens.h"
 #include "services/config/remote_config_manager.h"
-#include "services/connectivity/internet_connection_checker.h"
 #include "services/outside_services.h"
 #include "shell/game_manager.h"
 #include "shell/preference_manager.h"
@@ -59,7 +55,7 @@ void Segment::SetChildrenActive(bool active) {
 
 void Segment::SegmentBeforeStart(Vector3 portPoint) {
     SegmentBeforeStart();
-    Required(TickIcon::Instance().Get(), "TickIcon").tickObject->SetActive(true);
+    SceneInstance<StageTick>::Require(*this).ShowTick();
     const Vector3 target = portPoint + (transform().position() - SegmentJoinPoint->position());
     Tween::Move(transform(), target, 1.0f).OnComplete([this] { BakeMesh(); });
 }
@@ -125,7 +121,7 @@ Routine Segment::ExitRoutine() {
     co_await Seconds(0.8f);
     if (IsFinalSegment) {
         co_await Seconds(2.0f);
-        co_await Seconds(Required(LevelEndPanel::Instance().Get(), "LevelEndPanel").CircleTransitionTime);
+        co_await Seconds(SceneInstance<StageEndScreen>::Require(*this).WipeSeconds());
         gameObject().SetActive(false);
         co_return;
     }
@@ -139,9 +135,9 @@ void Segment::RestartSegment(float delay) { StartRoutine(WaitAndRestartSegment(d
 
 Routine Segment::WaitAndRestartSegment(float delay) {
     co_await Seconds(delay);
-    LifePoint& lifePoint = Required(_segmentPlayer->GetComponentInChildren<LifePoint>(true), "LifePoint under the segment's player");
+    StageLives& lives = Required(_segmentPlayer->Lives(), "LifePoint under the segment's player");
     Required(SegmentController::Instance(), "SegmentController")
-        .RestartSegment(_segmentTemplate, _sectionLoaders, transform().position(), lifePoint.LifeCount);
+        .RestartSegment(_segmentTemplate, _sectionLoaders, transform().position(), lives.LivesLeft());
 }
 
 void Segment::SetSectionLoaders(const std::vector<Ref<SectionLoader>>& sectionLoaders) {

@@ -1,19 +1,12 @@
 #include "segments/segment_transitioner.h"
 
-#include "player/player_movement.h"
-#include "screens/segment_transition_panel.h"
 #include "segments/scene_requirement.h"
 #include "segments/segment.h"
+#include "segments/stage_screens.h"
 
 namespace lifetrail {
 
-void SegmentTransitioner::Awake() { _segmentTransitionPanel = FindFirstObjectByType<SegmentTransitionPanel>(); }
-
-SegmentTransitionPanel& SegmentTransitioner::Panel() {
-    // Objects come to life in file order: a panel placed after this one is not alive on creation.
-    if (!_segmentTransitionPanel) _segmentTransitionPanel = FindFirstObjectByType<SegmentTransitionPanel>();
-    return Required(_segmentTransitionPanel.Get(), "SegmentTransitionPanel");
-}
+StageTransitionPanel& SegmentTransitioner::Panel() { return SceneInstance<StageTransitionPanel>::Require(*this); }
 
 void SegmentTransitioner::StartTransition() {
     Ref<SegmentTransitioner> self = this;

@@ -3,7 +3,7 @@
 // analytics sent when the level is left. No code clears isRestart or isFailPass: the next level
 // scene brings a new GameManager whose flags start false.
 
-#include "services/connectivity/internet_connection_checker.h"
+#include "shell/connection_check.h"
 #include "shell/game.h"
 
 namespace lifetrail {
@@ -19,7 +19,7 @@ public:
     bool isRestart = false;   // set by the end screen: restart after reaching the final segment
     bool isFailPass = false;  // set by the end screen: next level without the final segment
     /// Set in the scene; every segment start asks it to check the connection.
-    Ref<InternetConnectionChecker> InternetChecker;
+    Ref<ConnectionCheck> InternetChecker;
 
 protected:
     void Awake() override;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/data/scene_manager.h"
-#include "services/config/remote_config_manager.h"
+#include "shell/level_order_source.h"
 #include "shell/event_manager.h"
 #include "shell/preference_manager.h"
 
@@ -22,7 +22,7 @@ void SceneSystem::Awake() {
 
 void SceneSystem::Start() {
     // The remote manager outlives scene changes: an order fetched meanwhile applies from here on.
-    if (RemoteConfigManager* remote = RemoteConfigManager::instance()) SetNewLevelOrder(remote->NewLevelOrder);
+    if (const LevelOrderSource* remote = SceneInstance<LevelOrderSource>::Find()) SetNewLevelOrder(remote->FetchedLevelOrder());
     switch (sceneType) {
         case SceneTypes::Logo: StartRoutine(LogoRoutine()); break;
         case SceneTypes::Loading: StartRoutine(LoadingRoutine()); break;

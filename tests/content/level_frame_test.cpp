@@ -21,7 +21,7 @@
 #include "screens/circle_transition.h"
 #include "screens/level_end_panel.h"
 #include "screens/life_report_box.h"
-#include "screens/life_reporter.h"
+#include "segments/life_reporter.h"
 #include "screens/revive_panel.h"
 #include "screens/tick_icon.h"
 #include "segments/counter_enabler.h"

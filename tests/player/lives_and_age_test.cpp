@@ -6,7 +6,7 @@
 #include "player/life_point.h"
 #include "player/player_movement.h"
 #include "player_fixture.h"
-#include "screens/life_report.h"
+#include "segments/life_report.h"
 #include "screens/revive_panel.h"
 
 namespace lifetrail::test {

@@ -19,6 +19,7 @@
 #include "scene_watch.h"
 #include "screens/level_end_panel.h"
 #include "segments/segment.h"
+#include "shell/event_manager.h"
 #include "shell/scene_system.h"
 #include "support/log_capture.h"
 #include "support/read_file.h"
@@ -26,7 +27,7 @@
 namespace lt::app::test {
 namespace {
 
-using lifetrail::AfterLifeSequence;
+using lifetrail::EventManager;
 using lifetrail::LevelEndPanel;
 using lifetrail::LifeReportSO;
 
@@ -93,10 +94,10 @@ public:
             },
             /*includeInactive=*/true);
         g_level = &level;
-        AfterLifeSequence::OnAfterLifeSequenceLoad.Remove(&ReportBegins);
-        AfterLifeSequence::OnAfterLifeSequenceLoad.Add(&ReportBegins);
-        AfterLifeSequence::OnAfterLifeCompleted.Remove(&AfterlifeCompleted);
-        AfterLifeSequence::OnAfterLifeCompleted.Add(&AfterlifeCompleted);
+        EventManager::OnAfterLifeSequenceLoad.Remove(&ReportBegins);
+        EventManager::OnAfterLifeSequenceLoad.Add(&ReportBegins);
+        EventManager::OnAfterLifeCompleted.Remove(&AfterlifeCompleted);
+        EventManager::OnAfterLifeCompleted.Add(&AfterlifeCompleted);
     }
 
 private:

@@ -34,7 +34,7 @@ protected:
     bool ZoomedOut() { return ReportCamera().parent() == &Part("Board"); }
 
     /// Starts the report as the afterlife does once its scene is in place.
-    void StartReport() { AfterLifeSequence::OnAfterLifeSequenceLoad.Invoke(); }
+    void StartReport() { EventManager::OnAfterLifeSequenceLoad.Invoke(); }
     /// Runs until the zoom-out starts; the game time that took, or -1 after `limit` seconds.
     float TimeUntilZoomOut(float limit) {
         const int frames = static_cast<int>(limit / kFrame);
@@ -264,7 +264,7 @@ TEST_P(Buttons, LeaveTheLevelOnceWithTheirEventsAndAnalytics) {
     LoadLevel("level01");
     MakeCurrent(c.finalSegment ? "Final" : "Middle");
     Earn({"school"});
-    AfterLifeSequence::OnAfterLifeCompleted.Invoke();
+    EventManager::OnAfterLifeCompleted.Invoke();
     EventManager::OnWin.Add(&OnWin);
     EventManager::OnLose.Add(&OnLose);
     EventManager::OnSceneEnd.Add(&OnSceneEnd);
@@ -332,7 +332,7 @@ TEST_F(ButtonsWithAds, NextLevelWaitsUntilTheInterstitialHasClosed) {
     LoadLevel("level01");
     MakeCurrent("Final");
     Run(31);  // past the 30 s interval, with an interstitial loaded
-    AfterLifeSequence::OnAfterLifeCompleted.Invoke();
+    EventManager::OnAfterLifeCompleted.Invoke();
     EventManager::OnWin.Add(&OnWin);
     EventManager::OnSceneEnd.Add(&OnSceneEnd);
 

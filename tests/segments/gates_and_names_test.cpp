@@ -5,7 +5,7 @@
 #include "platform/physics/collider_shapes.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/waypoint_indicator.h"
-#include "screens/life_report.h"
+#include "segments/life_report.h"
 #include "segments/event_transfer_object.h"
 #include "segments/resource_manager.h"
 #include "segments/section_loader.h"

@@ -7,7 +7,7 @@
 #include "platform/physics/rigidbody.h"
 #include "player/life_point.h"
 #include "player/player_movement.h"
-#include "screens/life_report.h"
+#include "segments/life_report.h"
 #include "segments/event_firer.h"
 #include "segments/section_loader.h"
 #include "segment_fixture.h"

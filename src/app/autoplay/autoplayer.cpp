@@ -65,7 +65,7 @@ PlayerMovement* CurrentPlayer() {
     SegmentController* controller = SegmentController::Instance();
     if (!controller) return nullptr;
     lifetrail::Segment* segment = controller->CurrentSegment().Get();
-    return segment ? segment->SegmentPlayer().Get() : nullptr;
+    return segment ? dynamic_cast<PlayerMovement*>(segment->SegmentPlayer().Get()) : nullptr;
 }
 
 float GroundDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }

@@ -10,6 +10,7 @@
 #include "segments/scene_requirement.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
+#include "shell/event_manager.h"
 
 namespace lifetrail {
 
@@ -27,12 +28,6 @@ constexpr float kAccessoryGrowTime = 1.3f;
 constexpr float kMoveDelay = 0.5f;
 constexpr float kMoveTime = 1;
 constexpr float kMoveDistance = 4;
-
-// The afterlife's events live as long as the program: a new engine starts without handlers.
-[[maybe_unused]] const bool kEventsReset = RegisterStaticReset([] {
-    AfterLifeSequence::OnAfterLifeSequenceLoad.Clear();
-    AfterLifeSequence::OnAfterLifeCompleted.Clear();
-});
 
 LevelEndPanel& EndScreen() { return Required(LevelEndPanel::Instance().Get(), "LevelEndPanel"); }
 CircleTransition& Wipe() { return Required(CircleTransition::Instance(), "CircleTransition"); }
@@ -82,7 +77,7 @@ void AfterLifeSequence::StartAfterLifeSequence() {
     Ref<Transform> stoneRef = &stone;
     Tween::Move(stone, resting, kGraveDropTime).SetEase(Ease::Linear).SetDelay(kGraveDropDelay).OnComplete([stoneRef] {
         Tween::ShakeScale(*stoneRef, kGraveShakeTime, Vector3(0, 0.3f, 0), 1, 1, true).OnComplete([] {
-            OnAfterLifeSequenceLoad.Invoke();
+            EventManager::OnAfterLifeSequenceLoad.Invoke();
         });
     });
 }
@@ -91,7 +86,7 @@ Routine AfterLifeSequence::SpecialEndingRoutine() {
     co_await Seconds(kWaveDelay);
     GhostAnimator(*_ghostTransform).SetTrigger("Wave");
     co_await Seconds(EndScreen().CircleTransitionTime);
-    OnAfterLifeSequenceLoad.Invoke();
+    EventManager::OnAfterLifeSequenceLoad.Invoke();
 }
 
 void AfterLifeSequence::SpawnGhost() {
@@ -103,7 +98,7 @@ void AfterLifeSequence::SpawnGhost() {
 void AfterLifeSequence::CreateGhost() {
     if (_isSpecial) {
         GhostAnimator(*_ghostTransform).SetTrigger("Dance");
-        OnAfterLifeCompleted.Invoke();
+        EventManager::OnAfterLifeCompleted.Invoke();
         return;
     }
     SpawnGhost();
@@ -124,7 +119,7 @@ void AfterLifeSequence::CreateHeadAccessory() {
             LogError("afterlife: AfterLifeSequence on '" + gameObject().Path() + "': AfterLife value " +
                      std::to_string(static_cast<int>(_currentSegmentData.AfterLife)) +
                      " has no accessory; the afterlife ends here");
-            OnAfterLifeCompleted.Invoke();
+            EventManager::OnAfterLifeCompleted.Invoke();
             return;
     }
 
@@ -147,7 +142,7 @@ void AfterLifeSequence::CreateHeadAccessory() {
                 .SetDelay(kMoveDelay)
                 .SetEase([curve](float t) { return curve.Evaluate(t); })
                 .SetOwner(*this)
-                .OnComplete([] { OnAfterLifeCompleted.Invoke(); });
+                .OnComplete([] { EventManager::OnAfterLifeCompleted.Invoke(); });
         });
 }
 

@@ -29,8 +29,6 @@ class AfterLifeSequence : public MonoSingleton<AfterLifeSequence> {
 public:
     // Static so that the end screen can subscribe on its creation without linking this library
     // (the segments' programs link the end screen alone); there is one afterlife per level scene.
-    static inline Event<> OnAfterLifeSequenceLoad;  // the afterlife scene is in place
-    static inline Event<> OnAfterLifeCompleted;     // the afterlife has finished
 
     /// The OnBlackScreenClose handler: shows the afterlife scene.
     void StartAfterLifeSequence();

@@ -6,9 +6,7 @@
 #include "services/game_pause.h"
 #include "services/outside_services.h"
 #include "services/persistent_service.h"
-#include "player/player_movement.h"
-#include "segments/segment.h"
-#include "segments/segment_controller.h"
+#include "services/ads/ad_requests.h"
 #include "shell/preference_manager.h"
 
 namespace lifetrail {
@@ -100,14 +98,13 @@ Routine InterstitialAdManager::LoadAfter(float seconds) {
 }
 
 void InterstitialAdManager::SetCurrentPlayerPaused(bool paused) {
-    // The map scene has no segment controller, and a level none before its first segment.
-    SegmentController* controller = SegmentController::Instance();
-    if (!controller || !controller->CurrentSegment()) return;
-    PlayerMovement& player = *controller->CurrentSegment()->SegmentPlayer();
+    // The map scene has no gameplay to pause.
+    GameplayPause* gameplay = SceneInstance<GameplayPause>::Find();
+    if (!gameplay) return;
     if (paused)
-        player.DisableMovementTemporary();
+        gameplay->PauseGameplay();
     else
-        player.EnableMovement();
+        gameplay->ResumeGameplay();
 }
 
 void InterstitialAdManager::OnInterstitialLoadedEvent(const std::string&, const AdInfo&) { retryAttempt = 0; }

@@ -5,8 +5,6 @@
 #include "services/ads/interstitial_ad_manager.h"
 #include "services/outside_services.h"
 #include "services/persistent_service.h"
-#include "map/map_opener.h"
-#include "player/life_point.h"
 #include "shell/event_manager.h"
 
 namespace lifetrail {
@@ -33,8 +31,8 @@ void RewardedAdManager::Start() {
     LoadRewardedAd();
 }
 
-void RewardedAdManager::ShowRewardedAd(LifePoint* lifePoint) {
-    _currentLifePoint = lifePoint;
+void RewardedAdManager::ShowRewardedAd(ReviveRequester* lives) {
+    _currentLifePoint = lives;
     ShowRewardedAd(RewardedAdType::LifePoint);
 }
 
@@ -104,8 +102,8 @@ void RewardedAdManager::TaskOnRewardedFail() {
             break;
         case RewardedAdType::SpecialLevel:
             // The map's reject: on to the next ordinary level.
-            if (MapOpener* mapOpener = FindFirstObjectByType<MapOpener>())
-                mapOpener->SkipNextScene();
+            if (SpecialLevelOffer* offer = FindFirstObjectByType<SpecialLevelOffer>())
+                offer->SkipNextScene();
             else
                 LogError("RewardedAdManager: a special-level ad ended without a reward and no MapOpener is loaded");
             break;

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "platform/sdk/ad_types.h"
+#include "services/ads/ad_requests.h"
 #include "shell/game.h"
+#include "shell/interface_ref.h"
 #include "shell/mono_singleton.h"
 
 namespace lifetrail {
-
-class LifePoint;
 
 enum class RewardedAdType { LifePoint = 0, SpecialLevel = 1 };
 
@@ -29,7 +29,7 @@ public:
     static constexpr float kLateRewardSeconds = 1.0f;
 
     /// Revive request (the revive panel's revive button).
-    void ShowRewardedAd(LifePoint* lifePoint);
+    void ShowRewardedAd(ReviveRequester* lives);
     /// The map's watch button, with SpecialLevel.
     void ShowRewardedAd(RewardedAdType rewardedAdType);
     void TaskOnRewardedSuccess();
@@ -65,7 +65,7 @@ private:
                                           const AdInfo& adInfo);
     void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const AdReward& reward, const AdInfo& adInfo);
 
-    Ref<LifePoint> _currentLifePoint;
+    InterfaceRef<ReviveRequester> _currentLifePoint;
     bool _isSuccess = false;
     RewardedAdType _currentRewardedAdType = RewardedAdType::LifePoint;
     std::string adUnitId;  // from the build settings

@@ -26,7 +26,9 @@ EventParameter OrderParameter(int order) { return {"orderNr", static_cast<std::i
 
 RemoteConfigManager* RemoteConfigManager::instance() { return Kept::Current(); }
 
-void RemoteConfigManager::Awake() { Kept::Keep(*this); }
+void RemoteConfigManager::Awake() {
+    if (Kept::Keep(*this)) SceneInstance<LevelOrderSource>::Register(*this);
+}
 
 void RemoteConfigManager::Start() {
     if (!Kept::IsKept(*this) || isRemoteConfigInitialized) return;

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "platform/sdk/remote_config.h"
-#include "shell/game.h"
+#include "shell/level_order_source.h"
 
 namespace lifetrail {
 
-class RemoteConfigManager : public Component {
+class RemoteConfigManager : public Component, public LevelOrderSource {
     LT_REFLECT(RemoteConfigManager);
 
 public:
@@ -42,6 +42,7 @@ public:
     bool isRemoteConfigInitialized = false;
     /// The level order in effect (level ids); the scene-set value until the first fetch is handled.
     std::vector<int> NewLevelOrder;
+    const std::vector<int>& FetchedLevelOrder() const override { return NewLevelOrder; }
     /// Seconds between interstitials; the scene-set value until the first fetch is handled.
     float InterstitialTimer = static_cast<float>(kDefaultInterstitialTimer);
     /// First level number with interstitials; the scene-set value until the first fetch is handled.

@@ -13,11 +13,12 @@ namespace {
 using lifetrail::LifePoint;
 using lifetrail::StagePlayer;
 using lifetrail::Segment;
+using lifetrail::SceneInstance;
 using lifetrail::SegmentController;
 
 // Reads only: a replayed run must not play differently with the inspector open.
 void AddGameRows(InspectorRows& rows) {
-    const SegmentController* controller = SegmentController::Instance();
+    const SegmentController* controller = SceneInstance<SegmentController>::Find();
     const Segment* segment = controller ? controller->CurrentSegment().Get() : nullptr;
     rows.Add("Segment", segment ? segment->SegmentName() : "None");
     const StagePlayer* player = segment ? segment->SegmentPlayer().Get() : nullptr;

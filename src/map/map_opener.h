@@ -15,6 +15,7 @@
 #include "map/node_data.h"
 #include "services/ads/ad_requests.h"
 #include "shell/game.h"
+#include "shell/scene_instance.h"
 
 namespace lt {
 class Image;
@@ -32,8 +33,8 @@ public:
     static constexpr float kScrollFactor = 1.5f;   // of the content-to-node distance
     static constexpr int kMaxExtraSkips = 30;      // special levels skipped after the first
 
-    /// The last MapOpener created; null before one is.
-    static Ref<MapOpener> Instance() { return s_instance; }
+    /// The last MapOpener created counts.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::LastKept;
 
     /// Starts the current level (the start button).
     void OpenNextScene();
@@ -86,8 +87,6 @@ private:
     std::vector<int> _levelOrder;     // the scene system's, taken when the map starts
     std::set<int> _reportedMissing;   // level ids whose missing record was logged
 
-    static Ref<MapOpener> s_instance;
-    static const bool kInstanceReset;  // a new engine starts without one
 };
 
 }  // namespace lifetrail

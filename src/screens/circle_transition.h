@@ -16,11 +16,11 @@
 #include "platform/ui/image.h"
 #include "segments/stage_screens.h"
 #include "shell/game.h"
-#include "shell/mono_singleton.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
-class CircleTransition : public MonoSingleton<CircleTransition>, public BlackScreen {
+class CircleTransition : public Component, public BlackScreen {
     LT_REFLECT(CircleTransition);
 
 public:

@@ -25,6 +25,7 @@
 #include "screens/life_report_box.h"
 #include "segments/stage_screens.h"
 #include "shell/game.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
@@ -32,8 +33,8 @@ class LevelEndPanel : public Component, public StageEndScreen {
     LT_REFLECT(LevelEndPanel);
 
 public:
-    /// The last LevelEndPanel created; null before one is.
-    static Ref<LevelEndPanel> Instance() { return s_instance; }
+    /// The last LevelEndPanel created counts.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::LastKept;
 
     static constexpr int kRenderTextureWidth = 828;
     static constexpr int kRenderTextureHeight = 1792;
@@ -102,8 +103,6 @@ private:
     std::string _lifeReportBoxTemplate;  // template of the ordinary box
     Ref<GameObject> _lineObject;         // the head of the travelling line
 
-    static Ref<LevelEndPanel> s_instance;
-    static const bool kInstanceReset;  // a new engine starts without one
 };
 
 }  // namespace lifetrail

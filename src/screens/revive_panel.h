@@ -7,11 +7,11 @@
 #include "platform/ui/button.h"
 #include "player/player_requests.h"
 #include "shell/game.h"
-#include "shell/mono_singleton.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
-class RevivePanel : public MonoSingleton<RevivePanel>, public ReviveOffer {
+class RevivePanel : public Component, public ReviveOffer {
     LT_REFLECT(RevivePanel);
 
 public:

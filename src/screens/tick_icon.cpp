@@ -2,11 +2,8 @@
 
 namespace lifetrail {
 
-Ref<TickIcon> TickIcon::s_instance;
-const bool TickIcon::kInstanceReset = RegisterStaticReset([] { s_instance.Reset(); });
-
 void TickIcon::Awake() {
-    s_instance = this;
+    SceneInstance<TickIcon>::Register(*this);
     SceneInstance<StageTick>::Register(*this);
 }
 

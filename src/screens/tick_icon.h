@@ -4,6 +4,7 @@
 
 #include "segments/stage_screens.h"
 #include "shell/game.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
@@ -11,8 +12,8 @@ class TickIcon : public Component, public StageTick {
     LT_REFLECT(TickIcon);
 
 public:
-    /// The last TickIcon created; null before one is.
-    static Ref<TickIcon> Instance() { return s_instance; }
+    /// The last TickIcon created counts.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::LastKept;
 
     Ref<GameObject> tickObject;  // designer-set: the tick mark
 
@@ -22,8 +23,6 @@ protected:
     void Awake() override;
 
 private:
-    static Ref<TickIcon> s_instance;
-    static const bool kInstanceReset;  // a new engine starts without one
 };
 
 }  // namespace lifetrail

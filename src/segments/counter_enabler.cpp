@@ -6,9 +6,6 @@
 
 namespace lifetrail {
 
-Ref<CounterEnabler> CounterEnabler::s_instance;
-const bool CounterEnabler::kInstanceReset = RegisterStaticReset([] { s_instance.Reset(); });
-
 namespace {
 constexpr Color kReachedColor{0, 0.63f, 0.11f, 1};
 }

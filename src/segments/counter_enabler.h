@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "shell/game.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
@@ -14,8 +15,8 @@ class CounterEnabler : public Component {
     LT_REFLECT(CounterEnabler);
 
 public:
-    /// The last CounterEnabler created; null before one is.
-    static Ref<CounterEnabler> Instance() { return s_instance; }
+    /// The last CounterEnabler created counts.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::LastKept;
 
     Ref<GameObject> counterObject;  // the panel; carries an Image
     Ref<Text> counterText;
@@ -32,15 +33,13 @@ public:
     void ResetCounter() { counterValue = 0; }
 
 protected:
-    void Awake() override { s_instance = this; }
+    void Awake() override { SceneInstance<CounterEnabler>::Register(*this); }
 
 private:
     void RefreshText();
     void Pop();
     void FadeTo(Graphic& graphic, Color to, float duration);
 
-    static Ref<CounterEnabler> s_instance;
-    static const bool kInstanceReset;  // a new engine starts without one
 };
 
 }  // namespace lifetrail

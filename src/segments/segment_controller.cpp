@@ -3,7 +3,7 @@
 #include "platform/data/content_library.h"
 #include "platform/data/instantiate.h"
 #include "platform/input/input.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "segments/section_loader.h"
 #include "segments/segment.h"
 #include "segments/stage_screens.h"
@@ -14,8 +14,10 @@ namespace lifetrail {
 
 namespace {
 
-BlackScreen& Wipe() { return SceneInstance<BlackScreen>::Require("SegmentController"); }
-Camera& MainCamera() { return Required(Camera::main(), "main camera"); }
+constexpr std::string_view kCaller = "SegmentController";
+
+BlackScreen& Wipe() { return SceneInstance<BlackScreen>::Require(kCaller); }
+Camera& MainCamera() { return Required(Camera::main(), kCaller, "main camera"); }
 Transform& PlayerOf(const Ref<Segment>& segment) { return segment->SegmentPlayer()->transform(); }
 
 }  // namespace
@@ -46,7 +48,7 @@ void SegmentController::ResumeGameplay() {
 void SegmentController::CloseJoystick() { _joystick->gameObject().SetActive(false); }
 
 void SegmentController::SetCurrentSegment(Segment& segment) {
-    Required(InterstitialAdManager::Instance(), "InterstitialAdManager").ShowInterstitial(nullptr, true);
+    SceneInstance<InterstitialAdManager>::Require(*this).ShowInterstitial(nullptr, true);
     OpenJoystick();
     const bool firstSegment = !_currentSegment;
     _previousSegment = _currentSegment;
@@ -81,10 +83,10 @@ Routine SegmentController::RestartRoutine(std::string segmentTemplate, std::vect
     failed.gameObject().SetActive(false);
 
     GameObject& made = Instantiate(Content().LoadTemplate(segmentTemplate), spawnPos, Identity());
-    Segment& copy = Required(made.GetComponent<Segment>(), "Segment on the template's top object");
+    Segment& copy = Required(made.GetComponent<Segment>(), *this, "Segment on the template's top object");
     copy.SetSegmentTemplate(failed.SegmentTemplate());
     copy.SegmentStartTime = failed.SegmentStartTime;
-    StageLives& lives = Required(copy.SegmentPlayer()->Lives(), "LifePoint under the copy's player");
+    StageLives& lives = Required(copy.SegmentPlayer()->Lives(), *this, "LifePoint under the copy's player");
     lives.CarryLives(lifeCount);
     copy.SetSectionLoaders(sectionLoaders);
     copy.SegmentBeforeStart();

@@ -13,14 +13,14 @@
 #include "platform/ui/floating_joystick.h"
 #include "services/ads/ad_requests.h"
 #include "shell/game.h"
-#include "shell/mono_singleton.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
 class Segment;
 class SectionLoader;
 
-class SegmentController : public MonoSingleton<SegmentController>, public GameplayPause {
+class SegmentController : public Component, public GameplayPause {
     LT_REFLECT(SegmentController);
 
 public:

@@ -1,6 +1,6 @@
 #include "segments/segment_transitioner.h"
 
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "segments/segment.h"
 #include "segments/stage_screens.h"
 
@@ -17,7 +17,7 @@ void SegmentTransitioner::StartTransition() {
 
 void SegmentTransitioner::SwitchToNextSegment() {
     if (!_nextSegment) {
-        GameObject& next = Required(GameObject::Find(_nextSegmentName), "segment " + _nextSegmentName);
+        GameObject& next = Required(GameObject::Find(_nextSegmentName), *this, "segment " + _nextSegmentName);
         _nextSegment = next.GetComponent<Segment>();
     }
     // The next stage's player takes over where the old one stands, so the old one goes there first.

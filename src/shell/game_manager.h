@@ -5,6 +5,7 @@
 
 #include "shell/connection_check.h"
 #include "shell/game.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
@@ -12,8 +13,8 @@ class GameManager : public Component {
     LT_REFLECT(GameManager);
 
 public:
-    /// The first live GameManager created; later copies keep their own flags but are not read.
-    static GameManager* instance();
+    /// The first live GameManager created; later copies are not registered.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::FirstKept;
 
     bool didWin = false;      // false on the first frame; true after OnWin, false after OnLose
     bool isRestart = false;   // set by the end screen: restart after reaching the final segment

@@ -103,5 +103,9 @@ T& Required(T* object, std::string_view caller, std::string_view what) {
     if (!object) throw MissingObjectError(std::string(caller) + ": the scene has no " + std::string(what));
     return *object;
 }
+template <class T>
+T& Required(T* object, const Object& caller, std::string_view what) {
+    return object ? *object : Required(object, TypeName(typeid(caller)), what);
+}
 
 }  // namespace lifetrail

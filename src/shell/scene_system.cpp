@@ -9,14 +9,10 @@
 
 namespace lifetrail {
 namespace {
-Ref<SceneSystem> s_instance;
-[[maybe_unused]] const bool kInstanceReset = RegisterStaticReset([] { s_instance.Reset(); });
 }  // namespace
 
-SceneSystem* SceneSystem::instance() { return s_instance.Get(); }
-
 void SceneSystem::Awake() {
-    if (!s_instance) s_instance = this;
+    SceneInstance<SceneSystem>::Register(*this);
     SetEvents(true);
 }
 
@@ -120,5 +116,7 @@ LT_REGISTER_COMPONENT(SceneSystem, Component) {
     method("RestartGame", &SceneSystem::RestartGame);
     method("SceneEndSceneSystem", &SceneSystem::SceneEndSceneSystem);
 }
+
+std::string ActiveSceneName() { return Engine::Current().activeScene().name(); }
 
 }  // namespace lifetrail

@@ -28,6 +28,7 @@ namespace lt::app::test {
 namespace {
 
 using lifetrail::EventManager;
+using lifetrail::SceneInstance;
 using lifetrail::LevelEndPanel;
 using lifetrail::LifeReportSO;
 
@@ -52,7 +53,7 @@ LevelSeen* g_level = nullptr;  // the level scene being played
 std::string g_earnedList;
 
 void ReportBegins() {
-    const LevelEndPanel* panel = LevelEndPanel::Instance().Get();
+    const LevelEndPanel* panel = SceneInstance<LevelEndPanel>::Find();
     if (!g_level || !panel || g_earnedList.empty()) return;
     const auto earned = Content().LoadAsset<LifeReportSO>(g_earnedList);
     g_level->reportBegan = true;
@@ -66,7 +67,7 @@ void ReportBegins() {
 }
 
 void AfterlifeCompleted() {
-    const LevelEndPanel* panel = LevelEndPanel::Instance().Get();
+    const LevelEndPanel* panel = SceneInstance<LevelEndPanel>::Find();
     if (!g_level) return;
     g_level->afterlifeCompleted = true;
     if (panel) g_level->shownTotal = panel->currentScore;

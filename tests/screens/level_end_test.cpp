@@ -238,7 +238,7 @@ void OnWin() { g_flow->push_back("win"); }
 void OnLose() { g_flow->push_back("lose"); }
 void OnSceneLoad() { g_flow->push_back("load"); }
 void OnSceneEnd() {
-    const GameManager& manager = *GameManager::instance();
+    const GameManager& manager = *SceneInstance<GameManager>::Find();
     g_flow->push_back(std::string("end") + (manager.isRestart ? " restart" : "") + (manager.isFailPass ? " failpass" : ""));
 }
 
@@ -313,7 +313,7 @@ TEST_F(LevelEnd, PanelWithoutABoardOnlyCarriesTheWipeTime) {
     LevelEndPanel& bare = GameObject::Create("Bare").AddComponent<LevelEndPanel>();
     Earn({"school"});
     Run(0.05f);
-    EXPECT_TRUE(LevelEndPanel::Instance() == &bare);
+    EXPECT_TRUE(SceneInstance<LevelEndPanel>::Find() == &bare);
     EXPECT_FLOAT_EQ(bare.CircleTransitionTime, 0.5f);
     EXPECT_FALSE(bare.renderTexture);
     EXPECT_EQ(Earned().LifeReports.size(), 1u);  // nothing cleared

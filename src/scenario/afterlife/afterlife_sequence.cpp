@@ -7,7 +7,7 @@
 #include "scenario/afterlife/ghost.h"
 #include "screens/circle_transition.h"
 #include "screens/level_end_panel.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
 #include "shell/event_manager.h"
@@ -29,11 +29,13 @@ constexpr float kMoveDelay = 0.5f;
 constexpr float kMoveTime = 1;
 constexpr float kMoveDistance = 4;
 
-LevelEndPanel& EndScreen() { return Required(LevelEndPanel::Instance().Get(), "LevelEndPanel"); }
-CircleTransition& Wipe() { return Required(CircleTransition::Instance(), "CircleTransition"); }
+constexpr std::string_view kCaller = "AfterLifeSequence";
+
+LevelEndPanel& EndScreen() { return SceneInstance<LevelEndPanel>::Require(kCaller); }
+CircleTransition& Wipe() { return SceneInstance<CircleTransition>::Require(kCaller); }
 
 Animator& GhostAnimator(Transform& ghost) {
-    return Required(ghost.gameObject().GetComponentInChildren<Animator>(), "Animator on the ghost");
+    return Required(ghost.gameObject().GetComponentInChildren<Animator>(), kCaller, "Animator on the ghost");
 }
 
 /// One row of the accessory table.
@@ -53,7 +55,7 @@ void AfterLifeSequence::Start() {
 }
 
 void AfterLifeSequence::StartAfterLifeSequence() {
-    _currentSegmentData = Required(SegmentController::Instance(), "SegmentController").CurrentSegment()->SegmentData();
+    _currentSegmentData = SceneInstance<SegmentController>::Require(*this).CurrentSegment()->SegmentData();
     _afterLifeCam->SetEnabled(true);
     _gamePlayCam->SetEnabled(false);
     const float wipeTime = EndScreen().CircleTransitionTime;
@@ -125,7 +127,7 @@ void AfterLifeSequence::CreateHeadAccessory() {
 
     Transform& ghost = *_ghostTransform;
     GameObject& made = Instantiate(Content().LoadTemplate(*accessory.templatePath), &ghost);
-    Transform& headPoint = *Required(ghost.gameObject().GetComponent<Ghost>(), "Ghost on the ghost").HeadAccessoryPoint();
+    Transform& headPoint = *Required(ghost.gameObject().GetComponent<Ghost>(), *this, "Ghost on the ghost").HeadAccessoryPoint();
     made.transform().SetParent(&headPoint);
     made.transform().SetLocalPosition(vec3::zero);
     accessory.light->SetActive(true);

@@ -19,11 +19,11 @@
 #include "platform/render/scene/material.h"
 #include "segments/segment_data_so.h"
 #include "shell/game.h"
-#include "shell/mono_singleton.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
-class AfterLifeSequence : public MonoSingleton<AfterLifeSequence> {
+class AfterLifeSequence : public Component {
     LT_REFLECT(AfterLifeSequence);
 
 public:

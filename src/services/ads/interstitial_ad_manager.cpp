@@ -5,13 +5,12 @@
 #include "services/config/remote_config_manager.h"
 #include "services/game_pause.h"
 #include "services/outside_services.h"
-#include "services/persistent_service.h"
+#include "shell/scene_instance.h"
 #include "services/ads/ad_requests.h"
 #include "shell/preference_manager.h"
 
 namespace lifetrail {
 namespace {
-using Kept = PersistentService<InterstitialAdManager>;
 
 [[maybe_unused]] const bool kEventsReset = RegisterStaticReset([] {
     InterstitialAdManager::InterstitialStartsIn.Clear();
@@ -22,15 +21,15 @@ using Kept = PersistentService<InterstitialAdManager>;
 }  // namespace
 
 void InterstitialAdManager::Awake() {
-    if (!Kept::Keep(*this)) return;
+    if (!SceneInstance<InterstitialAdManager>::Register(*this)) return;
     adUnitId = CurrentBuildSettings().interstitialAdUnitId;
     OutsideServices().ads.Initialize(CurrentBuildSettings().adSdkKey);
 }
 
 void InterstitialAdManager::Start() {
-    if (!Kept::IsKept(*this)) return;
+    if (!SceneInstance<InterstitialAdManager>::Is(*this)) return;
     // Once: later fetches do not reach this object.
-    if (RemoteConfigManager* config = RemoteConfigManager::instance()) {
+    if (RemoteConfigManager* config = SceneInstance<RemoteConfigManager>::Find()) {
         _adRenewalTime = config->InterstitialTimer;
         _minimumLevelForInterstitials = config->InterstitialStartLevel;
     }

@@ -4,21 +4,20 @@
 #include "services/ads/ad_revenue.h"
 #include "services/ads/interstitial_ad_manager.h"
 #include "services/outside_services.h"
-#include "services/persistent_service.h"
+#include "shell/scene_instance.h"
 #include "shell/event_manager.h"
 
 namespace lifetrail {
 namespace {
-using Kept = PersistentService<RewardedAdManager>;
 }  // namespace
 
 void RewardedAdManager::Awake() {
-    if (!Kept::Keep(*this)) return;
+    if (!SceneInstance<RewardedAdManager>::Register(*this)) return;
     adUnitId = CurrentBuildSettings().rewardedAdUnitId;
 }
 
 void RewardedAdManager::Start() {
-    if (!Kept::IsKept(*this)) return;
+    if (!SceneInstance<RewardedAdManager>::Is(*this)) return;
     FullScreenAds& ads = OutsideServices().ads.rewarded;
     ads.OnAdLoadedEvent.Add(this, &RewardedAdManager::OnRewardedAdLoadedEvent);
     ads.OnAdLoadFailedEvent.Add(this, &RewardedAdManager::OnRewardedAdLoadFailedEvent);
@@ -84,7 +83,7 @@ Routine RewardedAdManager::WaitForLateReward() {
 
 void RewardedAdManager::TaskOnRewardedSuccess() {
     // No interstitial right after a rewarded ad.
-    if (InterstitialAdManager* interstitials = InterstitialAdManager::Instance()) interstitials->ResetTime();
+    if (InterstitialAdManager* interstitials = SceneInstance<InterstitialAdManager>::Find()) interstitials->ResetTime();
     switch (_currentRewardedAdType) {
         case RewardedAdType::LifePoint:
             GrantRevive();

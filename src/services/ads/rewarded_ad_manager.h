@@ -15,16 +15,19 @@
 #include "services/ads/ad_requests.h"
 #include "shell/game.h"
 #include "shell/interface_ref.h"
-#include "shell/mono_singleton.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
 enum class RewardedAdType { LifePoint = 0, SpecialLevel = 1 };
 
-class RewardedAdManager : public MonoSingleton<RewardedAdManager> {
+class RewardedAdManager : public Component {
     LT_REFLECT(RewardedAdManager);
 
 public:
+    /// One for the whole game: it survives scene loads and a later copy destroys its own object.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::KeptForGame;
+
     /// How long after the close a late reward still counts (real seconds).
     static constexpr float kLateRewardSeconds = 1.0f;
 

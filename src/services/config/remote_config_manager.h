@@ -15,6 +15,7 @@
 
 #include "platform/sdk/remote_config.h"
 #include "shell/level_order_source.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
@@ -35,8 +36,8 @@ public:
     static constexpr const char* kHasLevelOrderFetchedKey = "hasLevelOrderFetched";
     static constexpr const char* kNewLevelOrderKey = "newLevelOrder";
 
-    /// The live object, or null.
-    static RemoteConfigManager* instance();
+    /// One for the whole game: it survives scene loads and a later copy destroys its own object.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::KeptForGame;
 
     int dependencyStatus = 7;  // the dependency check's answer; 0 is available
     bool isRemoteConfigInitialized = false;

@@ -36,12 +36,12 @@ protected:
         Panel().OnLifeReportsCompleted.Add(&GameObject::Create("Watcher").AddComponent<ReportWatcher>(),
                                            &ReportWatcher::OnReportsCompleted);
         Run(0.6f);  // the circle wipe's default 0.5 s
-        CircleTransition::Instance()->CloseBlackScreen(Object("Main Camera").transform(), *Camera::main(), 0, true);
+        SceneInstance<CircleTransition>::Find()->CloseBlackScreen(Object("Main Camera").transform(), *Camera::main(), 0, true);
         while (!AfterLifeCamera().enabled()) engine.Step(kFrame);
         start = Time::time();
     }
 
-    static AfterLifeSequence& Sequence() { return *AfterLifeSequence::Instance(); }
+    static AfterLifeSequence& Sequence() { return *SceneInstance<AfterLifeSequence>::Find(); }
     static Camera& AfterLifeCamera() { return *Object("Graveyard").GetComponent<Camera>(); }
     static Transform& Yard(const std::string& path) { return *Object("Graveyard").transform().Find(path); }
     static Color MaterialColor(const char* file) {

@@ -3,26 +3,22 @@
 #include <string>
 
 #include "platform/data/scene_manager.h"
-#include "services/config/remote_config_manager.h"
+#include "shell/level_order_source.h"
 #include "shell/event_manager.h"
 #include "shell/preference_manager.h"
 
 namespace lifetrail {
 namespace {
-Ref<SceneSystem> s_instance;
-[[maybe_unused]] const bool kInstanceReset = RegisterStaticReset([] { s_instance.Reset(); });
 }  // namespace
 
-SceneSystem* SceneSystem::instance() { return s_instance.Get(); }
-
 void SceneSystem::Awake() {
-    if (!s_instance) s_instance = this;
+    SceneInstance<SceneSystem>::Register(*this);
     SetEvents(true);
 }
 
 void SceneSystem::Start() {
     // The remote manager outlives scene changes: an order fetched meanwhile applies from here on.
-    if (RemoteConfigManager* remote = RemoteConfigManager::instance()) SetNewLevelOrder(remote->NewLevelOrder);
+    if (const LevelOrderSource* remote = SceneInstance<LevelOrderSource>::Find()) SetNewLevelOrder(remote->FetchedLevelOrder());
     switch (sceneType) {
         case SceneTypes::Logo: StartRoutine(LogoRoutine()); break;
         case SceneTypes::Loading: StartRoutine(LoadingRoutine()); break;
@@ -120,5 +116,7 @@ LT_REGISTER_COMPONENT(SceneSystem, Component) {
     method("RestartGame", &SceneSystem::RestartGame);
     method("SceneEndSceneSystem", &SceneSystem::SceneEndSceneSystem);
 }
+
+std::string ActiveSceneName() { return Engine::Current().activeScene().name(); }
 
 }  // namespace lifetrail

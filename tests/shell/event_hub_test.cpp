@@ -111,19 +111,19 @@ TEST_F(EventHubTest, GameManagerFollowsTheOutcomeEvents) {
 TEST_F(EventHubTest, TheFirstGameManagerStaysRegisteredButASecondKeepsItsOwnFlags) {
     auto& first = GameObject::Create("First").AddComponent<GameManager>();
     auto& second = GameObject::Create("Second").AddComponent<GameManager>();
-    EXPECT_EQ(GameManager::instance(), &first);
+    EXPECT_EQ(SceneInstance<GameManager>::Find(), &first);
     engine.Step(kFrame);
     EventManager::WinEvent();
     EXPECT_TRUE(first.didWin);
     EXPECT_TRUE(second.didWin);
     second.isRestart = true;
-    EXPECT_FALSE(GameManager::instance()->isRestart);
+    EXPECT_FALSE(SceneInstance<GameManager>::Find()->isRestart);
 
     Destroy(first.gameObject());
     engine.Step(kFrame);
-    EXPECT_EQ(GameManager::instance(), nullptr);  // registration happens on creation only
+    EXPECT_EQ(SceneInstance<GameManager>::Find(), nullptr);  // registration happens on creation only
     auto& third = GameObject::Create("Third").AddComponent<GameManager>();
-    EXPECT_EQ(GameManager::instance(), &third);
+    EXPECT_EQ(SceneInstance<GameManager>::Find(), &third);
 }
 
 }  // namespace

@@ -5,52 +5,31 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "child_process.h"
 #include "platform/storage/settings_store.h"
+#include "store_files.h"
 #include "support/log_capture.h"
-#include "support/read_file.h"
 #include "support/temp_dir.h"
 
 namespace lt {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Fingerprint;
+using test::Listing;
+using test::MakeStore;
 using test::ReadFile;
-
-void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+using test::WriteFile;
 
 std::string Garbage(const std::string& tag) {
     std::string bytes;
     while (bytes.size() < 4096) bytes += tag + " is not a settings store\n";
     return bytes;
-}
-
-/// The content of a file, or of every file in a folder, to compare before and after.
-std::string Fingerprint(const fs::path& path) {
-    if (!fs::is_directory(path)) return ReadFile(path);
-    std::string all;
-    for (const auto& entry : fs::directory_iterator(path)) all += entry.path().filename().string() + ":" + ReadFile(entry.path()) + ";";
-    return all;
-}
-
-std::vector<std::string> Listing(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-void MakeStore(const fs::path& file, int values) {
-    auto store = SettingsStore::Open(file);
-    store->SetInt("probe", 99);
-    for (int i = 0; i < values; ++i) store->SetString("key-" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
 }
 
 void MakeSqliteDatabase(const fs::path& file, const char* sql) {

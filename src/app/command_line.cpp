@@ -29,7 +29,7 @@ int RunCommandLine(int argc, const char* const* argv) {
 
     std::filesystem::path checkFolder;
     CLI::App* check = app.add_subcommand("check", "load every scene, template and data asset and report authoring mistakes");
-    check->add_option("CONTENT_DIR", checkFolder, "the content folder (default: the bundled one)");
+    check->add_option("CONTENT_DIR", checkFolder, "the content folder (default: the bundled one)")->check(NotEmpty());
     AuthorOptions author;
     CLI::App* authorCommand = AddAuthorCommand(app, author);
 

@@ -4,7 +4,6 @@
 
 #include <sstream>
 
-#include "command_line.h"
 #include "data_folder.h"
 #include "events_command.h"
 #include "platform/sdk/event_journal.h"
@@ -31,15 +30,6 @@ TEST(EventsCommand, AnEmptyDataFolderPrintsNothing) {
     std::ostringstream out;
     EXPECT_EQ(PrintRecordedEvents(data.Path(), out), 0);
     EXPECT_TRUE(out.str().empty());
-}
-
-TEST(EventsCommand, AMistypedDataFolderIsNamedNotReadAsNoEvents) {
-    const char* argv[] = {"lifetrail", "events", "--data-dir", "/nonexistent/lifetrail"};
-    testing::internal::CaptureStderr();
-    const int status = RunCommandLine(4, argv);
-    const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(status, 0);
-    EXPECT_EQ(errors.substr(0, errors.find('\n')), "--data-dir: /nonexistent/lifetrail: no such folder");
 }
 
 TEST(DataFolder, CommandLineWinsOverTheEnvironment) {

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "platform/storage/settings_store.h"
+#include "support/log_capture.h"
 #include "support/read_file.h"
 
 namespace lt::test {
@@ -37,6 +40,24 @@ inline std::vector<std::string> Listing(const std::filesystem::path& dir) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+/// Opens the store as a player would (not root), reads "probe", sets it to 5 and reads it again.
+/// The lines: "memory=M probe=P set=S then=T", then every error line logged.
+inline std::vector<std::string> OpenAsPlayer(const std::filesystem::path& file) {
+    const std::string out = RunInChild([&] {
+        LogCapture log;
+        auto store = SettingsStore::Open(file);
+        std::string result = "memory=" + std::to_string(store->InMemory()) + " probe=" + std::to_string(store->GetInt("probe", -1));
+        result += " set=" + std::to_string(store->SetInt("probe", 5));
+        result += " then=" + std::to_string(store->GetInt("probe", -1));
+        for (const std::string& line : log.Errors()) result += "\n" + line;
+        return result;
+    });
+    std::vector<std::string> lines;
+    for (std::istringstream in(out); std::getline(in, lines.emplace_back());) {}
+    lines.pop_back();
+    return lines;
 }
 
 }  // namespace lt::test

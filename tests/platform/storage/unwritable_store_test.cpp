@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -77,21 +76,10 @@ TEST_P(UnwritableStore, IsReadIntoMemoryWithOneLineAndLeftAsItWas) {
     for (const char* suffix : {"", "-wal", "-shm"})
         if (!c.fileWritable && fs::exists(WithSuffix(file, suffix))) fs::permissions(WithSuffix(file, suffix), readOnly);
     fs::permissions(dir.Path(), c.folderWritable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string out = test::RunInChild([&] {
-        test::LogCapture log;
-        auto store = SettingsStore::Open(file);
-        std::string result = "memory=" + std::to_string(store->InMemory()) + " probe=" + std::to_string(store->GetInt("probe", -1));
-        result += " set=" + std::to_string(store->SetInt("probe", 5));
-        result += " then=" + std::to_string(store->GetInt("probe", -1));
-        for (const std::string& line : log.Errors()) result += "\n" + line;
-        return result;
-    });
+    const std::vector<std::string> lines = test::OpenAsPlayer(file);
     fs::permissions(dir.Path(), fs::perms::owner_all);
 
-    std::vector<std::string> lines;
-    for (std::istringstream in(out); std::getline(in, lines.emplace_back());) {}
-    lines.pop_back();
-    ASSERT_EQ(lines.size(), 2u) << out;  // the outcome and exactly one error line
+    ASSERT_EQ(lines.size(), 2u) << testing::PrintToString(lines);  // the outcome and exactly one error line
     EXPECT_EQ(lines[0], "memory=1 probe=" + std::to_string(c.probe) + " set=1 then=5");
     const std::string& error = lines[1];
     const std::string says = c.empty ? ": holds no settings and cannot be written (" : ": cannot be written (";

@@ -313,7 +313,7 @@ TEST_F(LevelEnd, NextFromTheLargestIntStoredStaysAWholeLevelInRange) {
     StoredSettings::SetInt(PreferenceManager::kCurrentLevelKey, INT_MAX);  // as an old overflow or an edit left it
     LoadLevel("level01");
     MakeCurrent("Final");
-    AfterLifeSequence::OnAfterLifeCompleted.Invoke();
+    EventManager::OnAfterLifeCompleted.Invoke();
     Part("Canvas/Next").gameObject().GetComponent<Button>()->Click();
     EXPECT_EQ(StoredSettings::GetInt(PreferenceManager::kCurrentLevelKey), PreferenceManager::kMaxLevel);
 }

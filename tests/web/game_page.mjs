@@ -32,10 +32,15 @@ export const frame = (session) =>
     return report;
   })()`);
 
+/// A pointer event of the game (back-buffer pixels, origin bottom left) as a page point in CSS pixels.
+export const pagePoint = ([, id, x, y], screenHeight) =>
+  ({ id, x: x / kViewport.deviceScaleFactor, y: (screenHeight - y) / kViewport.deviceScaleFactor });
+
 /// Sends the autoplayer's pointer events as touches; `held` is the fingers down, by id.
 export async function sendTouches(session, touches, held, screenHeight) {
-  for (const [phase, id, x, y] of touches) {
-    const point = { id, x: x / kViewport.deviceScaleFactor, y: (screenHeight - y) / kViewport.deviceScaleFactor };
+  for (const touch of touches) {
+    const [phase, id] = touch;
+    const point = pagePoint(touch, screenHeight);
     const wasEmpty = held.size === 0;
     if (phase === 'up') held.delete(id);
     else held.set(id, point);

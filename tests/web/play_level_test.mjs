@@ -10,7 +10,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { launchBrowser, evaluate, watchErrors } from './devtools.mjs';
-import { kViewport, openGame, waitForGame, frame, sendTouches } from './game_page.mjs';
+import { kViewport, openGame, waitForGame, frame, pagePoint, sendTouches } from './game_page.mjs';
 import { decodePng } from './png.mjs';
 import { servePage } from '../../src/app/web/serve.mjs';
 
@@ -54,7 +54,7 @@ test('level 1 in the browser, by touch, with the progress kept over a reload', a
   const screenHeight = await evaluate(session, "document.getElementById('canvas').height");
   assert.equal(screenHeight, kViewport.height * kViewport.deviceScaleFactor, 'the canvas fills the phone viewport');
 
-  const held = new Map();
+  const held = new Map(), pressedAt = new Map();
   const shots = {};
   let status = null, levelScene = null;
   for (let i = 0; i < kFrameLimit; ++i) {
@@ -68,14 +68,15 @@ test('level 1 in the browser, by touch, with the progress kept over a reload', a
     if (status.scene.startsWith('level')) levelScene = status.scene;
     await sendTouches(session, status.touches, held, screenHeight);
     // The stick held a while into the level; the last tap in the level is the end screen's.
+    const down = status.touches.find(([phase]) => phase === 'down');
+    if (down) pressedAt.set(down[1], pagePoint(down, screenHeight));
     if (levelScene && !shots.hud && held.size && status.time > 20) {
       shots.hud = await screenshot(session, 'hud');
-      shots.finger = [...held.values()][0];
+      shots.stick = pressedAt.get([...held.keys()][0]);
     }
-    const down = status.touches.find(([phase]) => phase === 'down');
     if (levelScene && down) {
       shots.last = await screenshot(session, 'end');
-      shots.tap = held.get(down[1]);
+      shots.tap = pagePoint(down, screenHeight);
     }
   }
   assert.equal(status.completedLevels, 1, `level 1 not completed by frame ${kFrameLimit}: ${JSON.stringify(status)}`);
@@ -86,10 +87,11 @@ test('level 1 in the browser, by touch, with the progress kept over a reload', a
   // The HUD's level pill (dark, with its number in white) at the top left.
   assert.ok(near(shots.hud.pixel(40, 67), [50, 50, 78]), `level pill: ${shots.hud.pixel(40, 67)}`);
   assert.ok(countAround(shots.hud, 97, 67, 20, (p) => p.every((c) => c > 240)) > 20, 'the level number');
-  // The joystick's knob (pale lavender, unlike the floor's cyan and white) under the finger.
-  const knob = countAround(shots.hud, shots.finger.x * ratio, shots.finger.y * ratio, 30,
+  // The joystick where the finger went down: its knob (pale lavender, unlike the floor's cyan and
+  // white) within the stick's reach of that point.
+  const knob = countAround(shots.hud, shots.stick.x * ratio, shots.stick.y * ratio, 150,
     ([r, g, b]) => r > 220 && g < 246 && b > 240 && b > r);
-  assert.ok(knob > 200, `joystick knob under the finger: ${knob} pixels`);
+  assert.ok(knob > 1000, `joystick knob near where the finger went down: ${knob} pixels`);
   // The end screen: the last tap lands on the green NEXT button, with the orange RESTART below.
   const [tapX, tapY] = [shots.tap.x * ratio, shots.tap.y * ratio];
   const [r, g, b] = shots.last.pixel(Math.round(tapX), Math.round(tapY));

@@ -112,7 +112,6 @@ test('level 1 in the browser, by touch, with the progress kept over a reload', a
   await waitForGame(session);
   status = await frame(session);
   assert.equal(status.currentLevel, 2, 'the reload kept the completed level');
-  assert.ok(status.maxReachedLevel >= 2);
 
   // Other phones and a turn to landscape: the canvas follows the page at once.
   for (const [width, height, deviceScaleFactor, canvas] of [

@@ -62,7 +62,7 @@ void StartTestDriver() {
 }  // namespace lt::app::web
 
 /// Runs one frame, then the autoplayer for the next; answers as JSON: the scene, the levels
-/// completed, the stored progress, the autoplayer's failure and the touches to send, in
+/// completed, the stored level to play, the autoplayer's failure and the touches to send, in
 /// back-buffer pixels (origin bottom left).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* lifetrail_test_frame() {
     using namespace lt::app::web;
@@ -86,7 +86,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lifetrail_test_frame() {
              ",\"time\":" + std::to_string(lt::Time::unscaledTime()) +
              ",\"completedLevels\":" + std::to_string(driver.completedLevels) +
              ",\"currentLevel\":" + std::to_string(lifetrail::PreferenceManager::CurrentLevel()) +
-             ",\"maxReachedLevel\":" + std::to_string(lifetrail::PreferenceManager::MaxReachedLevel()) +
              ",\"failure\":" + Quoted(driver.autoplay->failure()) + ",\"touches\":[";
     for (size_t i = 0; i < driver.touches.size(); ++i) {
         const lt::PointerEvent& touch = driver.touches[i];

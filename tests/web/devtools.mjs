@@ -16,9 +16,9 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (set LIFETRAIL_CHROMIUM)');
 }
 
-/// A fresh browser with its own profile folder; `profile` keeps one across launches.
-export async function launchBrowser({ profile } = {}) {
-  const userDataDir = profile ?? mkdtempSync(join(tmpdir(), 'lifetrail-web-'));
+/// A fresh browser with a new profile folder of its own, removed when it closes.
+export async function launchBrowser() {
+  const userDataDir = mkdtempSync(join(tmpdir(), 'lifetrail-web-'));
   const args = [
     '--headless', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     // This machine's network is closed: without these Chromium keeps calling out.
@@ -29,7 +29,7 @@ export async function launchBrowser({ profile } = {}) {
   if (process.getuid?.() === 0) args.unshift('--no-sandbox');
   const child = spawn(chromiumPath(), args, { stdio: ['ignore', 'ignore', 'pipe'] });
   let stderr = '';
-  child.stderr.on('data', (chunk) => { stderr += chunk; });
+  child.stderr.on('data', (chunk) => { stderr = (stderr + chunk).slice(-2000); });
   const portFile = join(userDataDir, 'DevToolsActivePort');
   for (let i = 0; i < 200 && !existsSync(portFile); ++i) await sleep(50);
   if (!existsSync(portFile)) {
@@ -47,12 +47,12 @@ export async function launchBrowser({ profile } = {}) {
   }
   return {
     session,
-    profile: userDataDir,
-    async close({ keepProfile = false } = {}) {
+    async close() {
       session.socket.close();
       child.kill();
       await new Promise((resolve) => child.once('exit', resolve));
-      if (!keepProfile && !profile) rmSync(userDataDir, { recursive: true, force: true });
+      // Chromium's helper processes may still write for a moment after the browser has gone.
+      rmSync(userDataDir, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
     },
   };
 }

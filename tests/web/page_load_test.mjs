@@ -1,0 +1,46 @@
+// The page as a player opens it, on a 390 x 844 phone at device pixel ratio 3: it starts, draws
+// the logo scene over the whole viewport from the browser's frame callback, and reports no error.
+// Quick enough for every run; play_level_test.mjs plays a whole level.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { setTimeout as sleep } from 'node:timers/promises';
+
+import { launchBrowser, evaluate, watchErrors } from './devtools.mjs';
+import { decodePng } from './png.mjs';
+import { servePage } from '../../src/app/web/serve.mjs';
+
+const kPage = process.env.LIFETRAIL_WEB_PAGE ?? join(dirname(fileURLToPath(import.meta.url)), '../../build-web/game/web');
+const near = (pixel, colour, tolerance = 16) => pixel.every((c, i) => Math.abs(c - colour[i]) <= tolerance);
+
+test('the page loads and draws the logo with no console error', async (t) => {
+  const { server, address } = await servePage(kPage);
+  const browser = await launchBrowser();
+  t.after(async () => {
+    await browser.close();
+    server.close();
+  });
+  const { session } = browser;
+  const errors = watchErrors(session);
+  await session.send('Runtime.enable');
+  await session.send('Log.enable');
+  await session.send('Page.enable');
+  await session.send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
+  await session.send('Page.navigate', { url: address });
+  let firstFrame = null;
+  for (let i = 0; i < 600 && firstFrame === null; ++i) {
+    await sleep(50);
+    firstFrame = await evaluate(session, "typeof lifetrailPage === 'undefined' ? null : lifetrailPage.firstFrameMs");
+  }
+  assert.notEqual(firstFrame, null, 'no frame drawn within 30 s');
+  await sleep(1500);
+  const { data } = await session.send('Page.captureScreenshot', { format: 'png' });
+  const shot = decodePng(Buffer.from(data, 'base64'));
+  assert.deepEqual([shot.width, shot.height], [1170, 2532]);
+  // The sky from corner to corner, the heart in the middle.
+  for (const [x, y] of [[30, 30], [1140, 1200], [30, 2500]])
+    assert.ok(near(shot.pixel(x, y), [108, 92, 231]), `sky at ${x}, ${y}: ${shot.pixel(x, y)}`);
+  assert.ok(near(shot.pixel(585, 960), [255, 89, 94]), `heart: ${shot.pixel(585, 960)}`);
+  assert.deepEqual(errors, []);
+});

@@ -49,8 +49,11 @@ export async function launchBrowser() {
     session,
     async close() {
       session.socket.close();
-      child.kill();
-      await new Promise((resolve) => child.once('exit', resolve));
+      if (child.exitCode === null && child.signalCode === null) {
+        const exited = new Promise((resolve) => child.once('exit', resolve));
+        child.kill();
+        await exited;
+      }
       // Chromium's helper processes may still write for a moment after the browser has gone.
       rmSync(userDataDir, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
     },

@@ -38,8 +38,8 @@ test('the page loads and draws the logo with no console error', async (t) => {
   const { data } = await session.send('Page.captureScreenshot', { format: 'png' });
   const shot = decodePng(Buffer.from(data, 'base64'));
   assert.deepEqual([shot.width, shot.height], [1170, 2532]);
-  // The sky from corner to corner, the heart in the middle.
-  for (const [x, y] of [[30, 30], [1140, 1200], [30, 2500]])
+  // The sky from the top corner to above the test banner at the bottom, the heart in the middle.
+  for (const [x, y] of [[30, 30], [1140, 1200], [30, 2350]])
     assert.ok(near(shot.pixel(x, y), [108, 92, 231]), `sky at ${x}, ${y}: ${shot.pixel(x, y)}`);
   assert.ok(near(shot.pixel(585, 960), [255, 89, 94]), `heart: ${shot.pixel(585, 960)}`);
   assert.deepEqual(errors, []);

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/data.h"
-#include "platform/data/scene_loader.h"
-#include "platform/data/scene_manager.h"
+#include "bundled_launch.h"
 #include "platform/render/scene/camera.h"
 #include "platform/sdk/banner_ads.h"
 #include "platform/ui/rect_transform.h"
@@ -27,81 +25,20 @@
 #include "segments/counter_enabler.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
-#include "service_launch.h"
 #include "services/ads/interstitial_ad_manager.h"
 #include "services/ads/rewarded_ad_manager.h"
-#include "services/config/remote_config_manager.h"
 #include "shell/game_manager.h"
 #include "shell/scene_system.h"
-#include "support/log_capture.h"
-#include "support/scene_driver.h"
 
 namespace lifetrail {
 namespace {
 
-namespace fs = std::filesystem;
+using test::kFrame;
 
-const fs::path kContent = CONTENT_DIR;
-constexpr float kFrame = 0.02f;
-
-/// The bundled content with the fixture folder beside it as "fixture", linked into a temporary
-/// folder (the data module reads only inside its root).
-void LinkContent(const fs::path& root) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(kContent))
-        fs::create_symlink(entry.path(), root / entry.path().filename());
-    fs::create_symlink(CONTENT_FIXTURES, root / "fixture");
-}
-
-class LevelFrameTest : public ::testing::Test {
+/// A level of the fixture folder: one trivial stage around the bundled frame.
+class LevelFrameTest : public test::BundledLaunch {
 protected:
-    LevelFrameTest()
-        : launch(data, [](ServicesSettings& settings) {
-              settings.remoteConfig.address = "file://" + (kContent / "config/remote_config.json").string();
-              settings.remoteConfig.fileRoot = kContent;
-          }) {
-        SetLogToStandardError(false);
-        LinkContent(root.Path());
-        Content().SetRoot(root.Path());
-        BuildSettingsLoad build = LoadBuildSettings(kContent / "build_settings.json");
-        if (build.settings) UseBuildSettings(*build.settings);
-    }
-    ~LevelFrameTest() override { SetLogToStandardError(true); }
-
-    void Run(float seconds) { lt::test::StepSeconds(launch.engine, seconds, kFrame); }
-
-    /// Half a second of the logo scene (it goes on after one), with the bundled level order in force.
-    void OpenLogo() {
-        SceneManagement().LoadScene(0);
-        Run(0.5f);
-        ASSERT_NE(RemoteConfigManager::instance(), nullptr);
-        EXPECT_EQ(RemoteConfigManager::instance()->NewLevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
-    }
-
-    /// Replaces the running scene by the fixture level, as a scene load would.
-    void OpenFixtureLevel() {
-        PreparedScene prepared = PrepareScene("fixture/level.json");
-        Scene& previous = launch.engine.activeScene();
-        launch.engine.SetActiveScene(*prepared.scene);
-        launch.engine.UnloadScene(previous);
-        Activate(prepared);
-        Run(1);
-    }
-
-    static GameObject& Object(const std::string& path) {
-        const size_t slash = path.find('/');
-        GameObject* root = GameObject::Find(path.substr(0, slash));
-        Transform* found = !root ? nullptr : slash == std::string::npos ? &root->transform() : root->transform().Find(path.substr(slash + 1));
-        if (!found) throw std::runtime_error("test: no object " + path);
-        return found->gameObject();
-    }
-
-    /// Error lines of the game, the engine and the data module.
-    std::vector<std::string> Errors() const { return log.Errors(); }
-
-    lt::test::TempDir data;
-    lt::test::TempDir root;
-    test::ServiceLaunch launch;
-    lt::test::LogCapture log;
+    void OpenFixtureLevel() { OpenLevel("fixture/level.json"); }
 };
 
 TEST_F(LevelFrameTest, LogoMakesTheServicesServesTheBundledOrderAndGoesOnToLoading) {

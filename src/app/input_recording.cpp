@@ -1,5 +1,6 @@
 #include "input_recording.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -44,6 +45,7 @@ bool WriteRecording(const RunRecording& r, const std::filesystem::path& file, st
     json root = {{"seed", r.seed},   {"timeStep", r.timeStep}, {"fresh", r.fresh}, {"startEpochSeconds", r.startEpochSeconds},
                  {"networkLatency", r.networkLatency}, {"frames", r.frames}, {"events", std::move(events)}};
     if (r.level) root["level"] = *r.level;
+    if (r.screen.x > 0 && r.screen.y > 0) root["screen"] = {r.screen.x, r.screen.y};
     std::ofstream out(file, std::ios::trunc);
     out << root.dump() << '\n';
     out.close();
@@ -87,6 +89,13 @@ std::optional<RunRecording> ReadRecording(const std::filesystem::path& file, std
         if (!root["level"].is_number_integer() || root["level"].get<int>() < 1) return bad("\"level\" must be 1 or more");
         r.level = root["level"].get<int>();
     }
+    if (root.contains("screen")) {
+        const json& screen = root["screen"];
+        if (!screen.is_array() || screen.size() != 2 || !screen[0].is_number_integer() || !screen[1].is_number_integer() ||
+            screen[0].get<int>() < 1 || screen[1].get<int>() < 1)
+            return bad("\"screen\" must be [width, height] in pixels");
+        r.screen = {screen[0].get<int>(), screen[1].get<int>()};
+    }
     int index = 0;
     for (const json& entry : root["events"]) {
         std::optional<TimedPointerEvent> event = ReadEvent(entry);
@@ -100,16 +109,26 @@ std::optional<RunRecording> ReadRecording(const std::filesystem::path& file, std
 void RecordingInputSource::Poll(double now, std::vector<PointerEvent>& out) {
     const size_t first = out.size();
     _inner->Poll(now, out);
-    for (size_t i = first; i < out.size(); ++i) _into.push_back({now, out[i]});
+    if (first == out.size()) return;
+    const Vector2Int screen = _screen();
+    const Vector2 scale(1.0f / static_cast<float>(std::max(screen.x, 1)), 1.0f / static_cast<float>(std::max(screen.y, 1)));
+    for (size_t i = first; i < out.size(); ++i) {
+        PointerEvent relative = out[i];
+        relative.position = relative.position * scale;
+        _into.push_back({now, relative});
+    }
 }
 
-std::unique_ptr<ScriptedInputSource> ReplaySource(const RunRecording& recording) {
+std::unique_ptr<ScriptedInputSource> ReplaySource(const RunRecording& recording, Vector2Int screen) {
+    const bool relative = recording.screen.x > 0 && recording.screen.y > 0;
+    const Vector2 scale = relative ? Vector2(static_cast<float>(screen.x), static_cast<float>(screen.y)) : Vector2(1, 1);
     auto source = std::make_unique<ScriptedInputSource>();
     for (const TimedPointerEvent& e : recording.events) {
+        const Vector2 position = e.event.position * scale;
         switch (e.event.phase) {
-            case PointerPhase::Down: source->Down(e.time, e.event.position, e.event.pointerId); break;
-            case PointerPhase::Move: source->Move(e.time, e.event.position, e.event.pointerId); break;
-            case PointerPhase::Up: source->Up(e.time, e.event.position, e.event.pointerId); break;
+            case PointerPhase::Down: source->Down(e.time, position, e.event.pointerId); break;
+            case PointerPhase::Move: source->Move(e.time, position, e.event.pointerId); break;
+            case PointerPhase::Up: source->Up(e.time, position, e.event.pointerId); break;
         }
     }
     return source;

@@ -53,7 +53,7 @@ bool ControlBelow(const GameObject& object) {
 bool CoversScreen(const GameObject& object) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         const Canvas* canvas = t->gameObject().GetComponent<Canvas>();
-        if (canvas && !t->parent()) return canvas->isScreenSpace();
+        if (canvas && !AsRectTransform(t->parent())) return canvas->isScreenSpace();  // a root canvas
         const RectTransform* rt = AsRectTransform(t);
         if (!rt || rt->anchorMin() != Vector2(0, 0) || rt->anchorMax() != Vector2(1, 1) || rt->sizeDelta().x < 0 ||
             rt->sizeDelta().y < 0)
@@ -130,7 +130,9 @@ TEST_F(TouchTargetsTest, APressOnAnythingButAControlStartsTheJoystick) {
     Object("S01").GetComponentsInChildren(bubbles);
     for (SpeechBubble* bubble : bubbles) bubble->OpenBubble();
     Object("S01/Player/Lives/Icon").SetActive(true);
-    Run(1);
+    Run(2);
+    Object("S01/Player/Age").SetActive(true);  // the age counts up when the stage starts, then hides
+    launch.Step(1, kFrame);
 
     const Vector2Int size = UiSystem::Current().screenSize();
     const Vector2 screen(static_cast<float>(size.x), static_cast<float>(size.y));
@@ -152,7 +154,7 @@ TEST_F(TouchTargetsTest, APressOnAnythingButAControlStartsTheJoystick) {
                              "Lives/Icon/Canvas/Heart", "HUD/Info/Panel", "HUD/LevelLabel"}) {
         bool tried = false;
         for (const std::string& path : pressed) tried = tried || path.find(kind) != std::string::npos;
-        EXPECT_TRUE(tried) << kind;
+        EXPECT_TRUE(tried) << kind << " among " << testing::PrintToString(pressed);
     }
 }
 

@@ -51,14 +51,14 @@ protected:
         EXPECT_EQ(RemoteConfigManager::instance()->NewLevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
     }
 
-    /// Replaces the running scene by the level at `contentPath` and plays its first second.
-    void OpenLevel(const std::string& contentPath) {
+    /// Replaces the running scene by the level at `contentPath` and plays its first `seconds`.
+    void OpenLevel(const std::string& contentPath, float seconds = 1) {
         PreparedScene prepared = PrepareScene(contentPath);
         Scene& previous = launch.engine.activeScene();
         launch.engine.SetActiveScene(*prepared.scene);
         launch.engine.UnloadScene(previous);
         Activate(prepared);
-        Run(1);
+        Run(seconds);
     }
 
     /// The object at a scene path, active or not.

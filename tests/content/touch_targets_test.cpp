@@ -158,5 +158,26 @@ TEST_F(TouchTargetsTest, APressOnAnythingButAControlStartsTheJoystick) {
     }
 }
 
+// TAP TO START shows when the character can follow: a tap on it the moment it shows and a short
+// drag straight after move the character (it once spun in for 0.8 s while the overlay already
+// took taps, and lost such a drag).
+TEST_F(TouchTargetsTest, AShortDragRightAfterTapToStartMovesTheCharacter) {
+    OpenLogo();
+    OpenLevel("scenes/level01.json", 0);
+    auto script = std::make_unique<ScriptedInputSource>();
+    ScriptedInputSource& input = *script;
+    Input::System().SetSource(std::move(script));
+    GameObject& overlay = Object("Frame/HUD/PreGame/Overlay");
+    ASSERT_TRUE(launch.StepUntil([&] { return overlay.activeInHierarchy(); }, 200, kFrame));
+    const Vector3 start = Object("S01/Player").transform().position();
+    const Vector2 at(414, 500);
+    input.Tap(input.Now(), at, 0.05);
+    input.Drag(input.Now() + 0.1, at, at + Vector2(0, 120), 0.4, 8);
+    Run(0.6f);
+    EXPECT_FALSE(overlay.activeInHierarchy()) << "the tap started the game";
+    const Vector3 end = Object("S01/Player").transform().position();
+    EXPECT_GT(end.z - start.z, 0.5f) << "the drag moved the character up the stage";
+}
+
 }  // namespace
 }  // namespace lifetrail

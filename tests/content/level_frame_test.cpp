@@ -11,6 +11,7 @@
 
 #include "bundled_launch.h"
 #include "platform/render/scene/camera.h"
+#include "platform/render/scene/render_system.h"
 #include "platform/sdk/banner_ads.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
@@ -168,6 +169,52 @@ TEST_F(LevelFrameTest, TheHudFitsPhoneScreensAboveTheBannerWithoutOverlaps) {
                     const Rect both = rects[i].Intersect(rects[j]);
                     EXPECT_LT(both.width * both.height, 1) << group[i] << " overlaps " << group[j];
                 }
+        }
+    }
+}
+
+// At a life's end, on both phones: the total and the buttons lie apart, below the report's
+// window, and clear of the grave's plate with the life's name.
+TEST_F(LevelFrameTest, TheEndScreenShowsTheTotalAndButtonsClearOfTheGravesName) {
+    OpenLogo();
+    OpenFixtureLevel();
+    Object("Segment_01/Reporter").GetComponent<LifeReporter>()->SendLifeReport();
+    SegmentController::Instance()->FailSegment(0);
+    GameObject& next = Object("Frame/EndScreen/Canvas/Buttons/Next");
+    ASSERT_TRUE(launch.StepUntil([&] { return next.activeInHierarchy(); }, 1000, kFrame));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    ASSERT_TRUE(Object("Frame/EndScreen/Canvas/Total/Label").activeInHierarchy());
+    EXPECT_EQ(Object("Frame/EndScreen/Canvas/Total/Label").GetComponent<Text>()->text(), "TOTAL 5");
+
+    const Camera& view = *Object("Frame/Afterlife").GetComponent<Camera>();
+    for (const Vector2Int& screen : {Vector2Int(828, 1792), Vector2Int(414, 896)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
+        UiSystem::Current().SetScreenSize(screen);
+        RenderSystem::Current().SetScreenSize(screen);
+        Run(0.1f);
+        // The plate as the afterlife's camera shows it, in screen pixels.
+        Vector2 low(1e9f), high(-1e9f);
+        for (const Vector3& corner : Object("Frame/Afterlife/Stone/Epitaph").GetComponent<RectTransform>()->GetWorldCorners()) {
+            const Vector3 seen = view.WorldToViewportPoint(corner);
+            const Vector2 pixel(seen.x * static_cast<float>(screen.x), seen.y * static_cast<float>(screen.y));
+            low = Vector2(std::min(low.x, pixel.x), std::min(low.y, pixel.y));
+            high = Vector2(std::max(high.x, pixel.x), std::max(high.y, pixel.y));
+        }
+        const Rect plate{low.x, low.y, high.x - low.x, high.y - low.y};
+        const Rect window = Object("Frame/EndScreen/Canvas/Window").GetComponent<RectTransform>()->ScreenRect();
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const char* path : {"Frame/EndScreen/Canvas/Total/Label", "Frame/EndScreen/Canvas/Buttons/Next",
+                                 "Frame/EndScreen/Canvas/Buttons/Restart"})
+            shown.push_back({path, Object(path).GetComponent<RectTransform>()->ScreenRect()});
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const auto& [path, r] = shown[i];
+            auto overlap = [&](const Rect& other) {
+                const Rect both = r.Intersect(other);
+                return both.width > 0 && both.height > 0;
+            };
+            EXPECT_FALSE(overlap(plate)) << path << " covers the grave's name";
+            EXPECT_LE(r.max().y, window.y) << path << " is not below the report";
+            for (size_t j = i + 1; j < shown.size(); ++j) EXPECT_FALSE(overlap(shown[j].second)) << path << " and " << shown[j].first;
         }
     }
 }

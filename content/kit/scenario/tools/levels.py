@@ -443,8 +443,6 @@ def scene(level, person, comment, keys, counters, fail_at_end=True, special=Fals
     n = len(keys)
     frame_over = {"EndScreen": {"LevelEndPanel": {"_levelLifeReportsSO": asset(f"data/levels/{level}/board.json")}},
                   "Afterlife/Stone/Epitaph/Name": {"Text": {"text": person}}}
-    if n < 5:
-        frame_over["EndScreen"]["LevelEndPanel"]["cameraZoomOutZPosition"] = -11000
     if special:
         frame_over["Afterlife"] = {"AfterLifeSequence": {"_isSpecial": True}}
     objs = [{"template": "kit/frame/level_frame.json", "name": "Frame", "id": "frame", "transform": tf([0, 0, 0]),

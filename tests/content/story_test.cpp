@@ -1,5 +1,6 @@
-// People's lines fit the moment: a bubble that asks for a task is up while the task is open and
-// ends when it is done.
+// People's lines fit the moment: a bubble that asks for a task is up while the task is open (in
+// a level's first stage too, which starts before its bubbles' first frame) and ends when it is
+// done.
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
-// What the player does shows: a toy that lands on the stack sets off a burst of sparkles, and a
-// good life's end rains confetti.
+// What the player does shows: a toy that lands on the stack sets off a burst of sparkles, a good
+// life's end rains confetti, and the life's report is read along the whole board.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bundled_launch.h"
@@ -34,6 +35,26 @@ TEST_F(FeedbackTest, AGoodLifesEndRainsConfetti) {
     for (const char* confetti : {"ConfettiPink", "ConfettiYellow", "ConfettiBlue"})
         EXPECT_GT(Object(std::string("Frame/Afterlife/HeavenLight/") + confetti).GetComponent<ParticleSystem>()->particleCount(), 0)
             << confetti;
+}
+
+// The first level's board runs from its start marker over five columns: zoomed out to read, the
+// report pans along it to both ends and back, never past them.
+TEST_F(FeedbackTest, TheReportPansAlongABoardWiderThanItsWindow) {
+    OpenLogo();
+    OpenLevel("scenes/level01.json");
+    SegmentController::Instance()->FailSegment(0);
+    GameObject& next = Object("Frame/EndScreen/Canvas/Buttons/Next");
+    ASSERT_TRUE(launch.StepUntil([&] { return next.activeInHierarchy(); }, 2000, test::kFrame));
+    const Transform& camera = Object("Frame/ReportBoard/ReportCamera").transform();  // under the board since the zoom-out
+    float low = camera.localPosition().x, high = low;
+    for (int i = 0; i < 600; ++i) {
+        launch.Step(1, test::kFrame);
+        low = std::min(low, camera.localPosition().x);
+        high = std::max(high, camera.localPosition().x);
+    }
+    // Columns stand 1030 apart, from the start marker at 0 to the fifth.
+    EXPECT_NEAR(low, 1100, 1) << "as far as the first columns";
+    EXPECT_NEAR(high, 5 * 1030 - 1100, 1) << "as far as the last";
 }
 
 }  // namespace

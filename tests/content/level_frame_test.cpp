@@ -207,7 +207,8 @@ TEST_F(LevelFrameTest, TheEndScreenShowsTheTotalAndButtonsClearOfTheGravesName) 
                                  "Frame/EndScreen/Canvas/Buttons/Restart"})
             shown.push_back({path, Object(path).GetComponent<RectTransform>()->ScreenRect()});
         for (size_t i = 0; i < shown.size(); ++i) {
-            const auto& [path, r] = shown[i];
+            const std::string& path = shown[i].first;
+            const Rect& r = shown[i].second;
             auto overlap = [&](const Rect& other) {
                 const Rect both = r.Intersect(other);
                 return both.width > 0 && both.height > 0;

@@ -43,10 +43,12 @@ protected:
 
     void Run(float seconds) { lt::test::StepSeconds(launch.engine, seconds, kFrame); }
 
-    /// Half a second of the logo scene (it goes on after one), with the bundled level order in force.
+    /// The logo scene, and the first moments of the loading scene it goes on to after a second
+    /// (which makes the ad managers): the services in place, the bundled level order in force.
     void OpenLogo() {
         SceneManagement().LoadScene(0);
-        Run(0.5f);
+        ASSERT_TRUE(launch.StepUntil([] { return SceneManagement().activeSceneName() == "loading"; }, 100, kFrame));
+        Run(0.1f);  // the loading scene goes on after 0.5 s
         ASSERT_NE(RemoteConfigManager::instance(), nullptr);
         EXPECT_EQ(RemoteConfigManager::instance()->NewLevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
     }

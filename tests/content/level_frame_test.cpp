@@ -42,14 +42,17 @@ protected:
     void OpenFixtureLevel() { OpenLevel("fixture/level.json"); }
 };
 
-TEST_F(LevelFrameTest, LogoMakesTheServicesServesTheBundledOrderAndGoesOnToLoading) {
+// The logo makes the remote configuration and goes on to loading, which makes the ad managers:
+// by then the fetch is in, so the interstitials take the bundled tuning on a first launch.
+TEST_F(LevelFrameTest, LogoAndLoadingMakeTheServicesWithTheBundledOrderAndTuning) {
     OpenLogo();
-    EXPECT_NE(InterstitialAdManager::Instance(), nullptr);
-    EXPECT_NE(RewardedAdManager::Instance(), nullptr);
-    Run(0.6f);  // the loading scene itself goes on 0.5 s after it opens
     EXPECT_EQ(SceneManagement().activeSceneName(), "loading");
+    ASSERT_NE(InterstitialAdManager::Instance(), nullptr);
+    EXPECT_NE(RewardedAdManager::Instance(), nullptr);
     EXPECT_EQ(SceneSystem::instance()->LevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
     EXPECT_NE(RemoteConfigManager::instance(), nullptr) << "the services survive the scene change";
+    EXPECT_EQ(RemoteConfigManager::instance()->InterstitialTimer, 180);
+    EXPECT_EQ(RemoteConfigManager::instance()->InterstitialStartLevel, 3);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -14,9 +14,10 @@ namespace {
 // Kept clear of each screen edge, as a fraction of the screen.
 constexpr float kViewMargin = 0.02f;
 
-/// How far a span [low, high] moves to lie inside [first, last]; one that is wider than that is
-/// centred.
-float ShiftIntoView(float low, float high, float first = kViewMargin, float last = 1 - kViewMargin) {
+/// How far a span [low, high] moves to lie inside [kViewMargin, 1 - kViewMargin]; one that is
+/// wider than that is centred.
+float ShiftIntoView(float low, float high) {
+    const float first = kViewMargin, last = 1 - kViewMargin;
     if (high - low > last - first) return (first + last - low - high) / 2;
     if (low < first) return first - low;
     if (high > last) return last - high;
@@ -57,8 +58,7 @@ Vector3 SpeechBubble::MoveIntoView() const {
         centre += corner / 4.0f;
     }
     const Vector3 seenCentre = camera->WorldToViewportPoint(centre);
-    const float top = 1 - std::max(kViewMargin, _clearTop);
-    const Vector3 shift(ShiftIntoView(low.x, high.x), ShiftIntoView(low.y, high.y, kViewMargin, top), 0);
+    const Vector3 shift(ShiftIntoView(low.x, high.x), ShiftIntoView(low.y, high.y), 0);
     if (shift == vec3::zero) return vec3::zero;
     return camera->ViewportToWorldPoint(seenCentre + shift) - camera->ViewportToWorldPoint(seenCentre);
 }
@@ -67,7 +67,6 @@ LT_REGISTER_COMPONENT(SpeechBubble, SegmentElement) {
     field("_speechBubble", &SpeechBubble::_speechBubble);
     field("_enableOnSegmentStart", &SpeechBubble::_enableOnSegmentStart);
     field("_disableOnSegmentEnd", &SpeechBubble::_disableOnSegmentEnd);
-    field("_clearTop", &SpeechBubble::_clearTop);
     method("OpenBubble", &SpeechBubble::OpenBubble);
     method("CloseBubble", &SpeechBubble::CloseBubble);
 }

@@ -5,10 +5,8 @@
 // open); with _disableOnSegmentEnd it closes before its segment ends.
 //
 // An open bubble whose rectangle would leave the main camera's view (a speaker near the edge of
-// the floor), or reach into the band at the top of the screen that _clearTop keeps free (a
-// fraction of the screen's height: the HUD's stage card and counter), is moved, within the
-// camera's plane, just far enough to be read whole; it goes back to its own place as soon as it
-// fits there again.
+// the floor) is moved, within the camera's plane, just far enough to be read whole; it goes back
+// to its own place as soon as it fits there again.
 
 #include "segments/segment_element.h"
 
@@ -44,7 +42,6 @@ private:
     Ref<GameObject> _speechBubble;
     bool _enableOnSegmentStart = false;
     bool _disableOnSegmentEnd = false;
-    float _clearTop = 0;  // fraction of the screen's height at the top the bubble stays out of
 
     Vector3 _ownPosition;  // the bubble's local position as placed, taken on creation
     bool _opened = false;  // opened at least once

@@ -1,7 +1,6 @@
 // Speech bubbles stay readable at the screen's edges: an open bubble that would stick out of the
 // main camera's view moves just inside it (one wider than the view is centred), one that fits
-// stays where it is placed, one that would reach into the HUD's band at the top stays under it,
-// and a closed one goes back to its place.
+// stays where it is placed, and a closed one goes back to its place.
 
 #include <algorithm>
 #include <limits>
@@ -41,8 +40,7 @@ protected:
 };
 
 TEST_F(Bubbles, AnOpenBubbleMovesJustInsideTheViewAndBackWhenClosed) {
-    for (const char* bubble : {"Middle", "Edge", "Top", "UnderHud", "Wide"})
-        Find<SpeechBubble>(std::string("Stage/") + bubble).OpenBubble();
+    for (const char* bubble : {"Middle", "Edge", "Top", "Wide"}) Find<SpeechBubble>(std::string("Stage/") + bubble).OpenBubble();
     Run(0.6f);  // popped open
 
     const Seen edge = Look("Edge"), top = Look("Top"), wide = Look("Wide");
@@ -51,7 +49,6 @@ TEST_F(Bubbles, AnOpenBubbleMovesJustInsideTheViewAndBackWhenClosed) {
     EXPECT_NEAR(edge.Middle(1), 0.5f, 1e-3f) << "only the axis that sticks out moves";
     EXPECT_NEAR(top.high.y, 1 - kMargin, 1e-3f);
     EXPECT_NEAR(top.Middle(0), 0.5f, 1e-3f);
-    EXPECT_NEAR(Look("UnderHud").high.y, 1 - 0.34f, 1e-3f) << "kept out of the band the HUD's panels take";
     EXPECT_GT(wide.high.x - wide.low.x, 1 - 2 * kMargin);
     EXPECT_NEAR(wide.Middle(0), 0.5f, 1e-3f) << "too wide for the view: centred";
 

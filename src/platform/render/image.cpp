@@ -1,11 +1,14 @@
 #include "platform/render/image.h"
 
 #include <algorithm>
-#include <fstream>
+#include <climits>
+#include <cstdint>
 #include <iterator>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
+
+#include "platform/core/file_read.h"
 
 namespace lt::gpu {
 namespace {
@@ -14,6 +17,25 @@ void FlipRows(uint8_t* pixels, int width, int height) {
     const size_t stride = static_cast<size_t>(width) * 4;
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(pixels + top * stride, pixels + (top + 1) * stride, pixels + bottom * stride);
+}
+
+// The size the file's header claims. stb_image will not even report the size of a PNG too large
+// for it to decode, so a PNG's header is read here.
+bool ClaimedSize(std::span<const uint8_t> bytes, int64_t& width, int64_t& height) {
+    static constexpr uint8_t kPngStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (bytes.size() >= 24 && std::equal(std::begin(kPngStart), std::end(kPngStart), bytes.begin())) {
+        auto bigEndian = [&](size_t at) {
+            return int64_t{bytes[at]} << 24 | int64_t{bytes[at + 1]} << 16 | int64_t{bytes[at + 2]} << 8 | bytes[at + 3];
+        };
+        width = bigEndian(16);
+        height = bigEndian(20);
+        return true;
+    }
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) return false;
+    width = w;
+    height = h;
+    return true;
 }
 
 }  // namespace
@@ -40,11 +62,23 @@ void Image::SetPixel(int x, int y, Rgba8 colour) {
     p[3] = colour.a;
 }
 
-Image DecodeImage(std::span<const uint8_t> bytes, const std::string& where, std::string& error) {
+// The image, or an empty one and `problem` (no module or file prefix).
+static Image Decode(std::span<const uint8_t> bytes, std::string& problem) {
+    if (bytes.size() > INT_MAX) {
+        problem = "the image file is larger than 2 GB";
+        return {};
+    }
+    // The header's size first: a few bytes may claim an image too large to decode.
+    if (int64_t claimedWidth = 0, claimedHeight = 0; ClaimedSize(bytes, claimedWidth, claimedHeight) &&
+                                                     (claimedWidth > kMaxTextureSize || claimedHeight > kMaxTextureSize)) {
+        problem = "the image is " + std::to_string(claimedWidth) + " x " + std::to_string(claimedHeight) +
+                  ", larger than the largest texture (" + std::to_string(kMaxTextureSize) + " a side)";
+        return {};
+    }
     int w = 0, h = 0, channels = 0;
     uint8_t* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) {
-        error = "render: " + where + ": cannot decode image (" + stbi_failure_reason() + ")";
+        problem = std::string("cannot decode image (") + stbi_failure_reason() + ")";
         return {};
     }
     Image image;
@@ -56,14 +90,27 @@ Image DecodeImage(std::span<const uint8_t> bytes, const std::string& where, std:
     return image;
 }
 
-Image LoadPng(const std::filesystem::path& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "render: " + path.string() + ": cannot open image file";
+Image DecodeImage(std::span<const uint8_t> bytes, const std::string& where, std::string& error) {
+    std::string problem;
+    Image image = Decode(bytes, problem);
+    if (image.Empty()) error = "render: " + where + ": " + problem;
+    return image;
+}
+
+Image ReadPngFile(const std::filesystem::path& path, std::string& problem) {
+    std::string bytes, why;
+    if (!ReadWholeFile(path, bytes, why)) {
+        problem = "cannot read the image file (" + why + ")";
         return {};
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return DecodeImage(bytes, path.string(), error);
+    return Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, problem);
+}
+
+Image LoadPng(const std::filesystem::path& path, std::string& error) {
+    std::string problem;
+    Image image = ReadPngFile(path, problem);
+    if (image.Empty()) error = "render: " + path.string() + ": " + problem;
+    return image;
 }
 
 bool WritePng(const Image& image, const std::filesystem::path& path, std::string& error) {

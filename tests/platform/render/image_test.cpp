@@ -70,7 +70,7 @@ TEST(ImageTest, UnreadableFilesGiveAnErrorNamingThem) {
     EXPECT_TRUE(LoadPng(dir / "junk.png", error).Empty());
     EXPECT_NE(error.find("render: " + (dir / "junk.png").string() + ": cannot decode image"), std::string::npos) << error;
     EXPECT_TRUE(LoadPng(dir / "missing.png", error).Empty());
-    EXPECT_NE(error.find("cannot open image file"), std::string::npos) << error;
+    EXPECT_NE(error.find("cannot read the image file (No such file or directory)"), std::string::npos) << error;
     EXPECT_FALSE(WritePng(Image(), dir / "empty.png", error));
 }
 

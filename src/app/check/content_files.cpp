@@ -7,6 +7,7 @@
 
 #include "platform/data/content_library.h"
 #include "platform/data/data_error.h"
+#include "platform/data/instantiate.h"
 #include "platform/data/registry.h"
 #include "platform/data/scene_manager.h"
 
@@ -47,6 +48,18 @@ bool IsOtherFormat(const std::string& file) {
 
 }  // namespace
 
+void InspectCopy(const Template& original, const std::function<void(GameObject&)>& look) {
+    GameObject& holder = GameObject::Create("content check", nullptr, false);
+    try {
+        GameObject& copy = Instantiate(original, &holder.transform());
+        if (look) look(copy);
+    } catch (...) {
+        Destroy(holder);
+        throw;
+    }
+    Destroy(holder);
+}
+
 std::vector<LoadedScene> LoadContentFiles(Findings& findings) {
     ContentLibrary& content = Content();
     SceneManager& scenes = SceneManagement();
@@ -79,7 +92,7 @@ std::vector<LoadedScene> LoadContentFiles(Findings& findings) {
             if (doc.is_object() && doc.contains("objects")) {
                 loaded.push_back({file, -1, PrepareScene(file)});
             } else if (IsTemplate(doc)) {
-                content.LoadTemplate(file);
+                InspectCopy(content.LoadTemplate(file));
             } else if (doc.is_object() && doc.contains("type") && doc["type"].is_string()) {
                 const TypeInfo* type = FindType(doc["type"].get<std::string>());
                 if (!type || type->kind != TypeKind::Record)

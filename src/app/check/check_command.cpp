@@ -22,7 +22,7 @@ void FindLevelOrders(const nlohmann::json& node, const std::string& file, std::v
             if (key == "config_level_order") {
                 if (value.is_string()) orders.push_back(value.get<std::string>());
                 else findings.push_back({file, "", std::string("config_level_order: expected a text of level numbers separated by \",\", found ") +
-                                                       (value.is_number() ? "a number" : std::string("a ") + value.type_name())});
+                                                       (value.is_object() || value.is_array() ? "an " : "a ") + value.type_name()});
             }
             FindLevelOrders(value, file, orders, findings);
         }

@@ -31,16 +31,25 @@ void CheckShaders(Findings& findings) {
     const std::vector<Asset<Material>> materials = Content().LoadedAssets<Material>();
     if (materials.empty()) return;
     const std::unique_ptr<gpu::RenderDevice> device = CompilingDevice();
-    std::map<std::string, std::string> problems;  // by shader name: each is built once
+    struct Use {
+        std::string firstMaterial;
+        int materials = 0;
+        std::string problem;
+    };
+    std::map<std::string, Use> shaders;  // by name: each is built once and reported once
     for (const Asset<Material>& material : materials) {
         const std::string& name = material->shader;
-        auto [problem, first] = problems.try_emplace(name);
-        if (first && !device->FindShader(name)) {
-            std::string error;
-            if (!BuildShaderFiles(*device, name, error))
-                problem->second = error.empty() ? "no built-in shader and no shaders/" + name + ".frag" : OneLine(error);
-        }
-        if (!problem->second.empty()) findings.push_back({material.path(), "", "shader '" + name + "': " + problem->second});
+        auto [use, first] = shaders.try_emplace(name, Use{material.path(), 0, {}});
+        ++use->second.materials;
+        if (!first || device->FindShader(name)) continue;
+        std::string error;
+        if (!BuildShaderFiles(*device, name, error))
+            use->second.problem = error.empty() ? "no built-in shader and no shaders/" + name + ".frag" : OneLine(error);
+    }
+    for (const auto& [name, use] : shaders) {
+        if (use.problem.empty()) continue;
+        const std::string others = use.materials > 1 ? " (" + std::to_string(use.materials - 1) + " more materials draw with it)" : "";
+        findings.push_back({use.firstMaterial, "", "shader '" + name + "': " + use.problem + others});
     }
 }
 

@@ -64,6 +64,7 @@ TEST(ContentCheck, EveryMistakeIsNamedWithItsFileAndObject) {
         "scenes/level01.json: Segment_01/Bin: TransferObject._collectionSize is -2: the drop-off never fills",
         "config/numeric_order.json: config_level_order: expected a text of level numbers separated by \",\", found a number",
         "build_settings.json: include: expected a file path inside the settings' folder",
+        "fonts/ui.ttf: not a TrueType font",
     };
     for (const std::string& text : expected)
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(text, 0) == 0; }))

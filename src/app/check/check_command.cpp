@@ -5,8 +5,10 @@
 #include "check/content_files.h"
 #include "check/level_rules.h"
 #include "check/shader_rules.h"
+#include "game_host.h"
 #include "platform/core/core.h"
 #include "platform/data/data.h"
+#include "platform/render/font_atlas.h"
 #include "platform/sdk/build_settings.h"
 
 namespace lt::app {
@@ -59,6 +61,17 @@ void CheckBuildSettings(const fs::path& root, Findings& findings) {
     }
 }
 
+// Play draws its text with the content folder's own font when there is one.
+void CheckFont(const fs::path& root, Findings& findings) {
+    std::error_code ignored;
+    if (!fs::exists(root / kContentFont, ignored)) return;
+    std::string error;
+    if (gpu::FontAtlas::Load(root / kContentFont, 32, error)) return;
+    const std::string prefix = "render: " + (root / kContentFont).string() + ": ";
+    if (error.rfind(prefix, 0) == 0) error.erase(0, prefix.size());
+    findings.push_back({kContentFont, "", error});
+}
+
 }  // namespace
 
 Findings CheckContent(const fs::path& contentFolder) {
@@ -82,6 +95,7 @@ Findings CheckContent(const fs::path& contentFolder) {
     CheckShaders(findings);
     CheckBundledConfiguration(contentFolder, sceneCount, findings);
     CheckBuildSettings(contentFolder, findings);
+    CheckFont(contentFolder, findings);
     return findings;
 }
 

@@ -55,10 +55,7 @@ void CheckBuildSettings(const fs::path& root, Findings& findings) {
     std::error_code ignored;
     if (!fs::exists(root / kFile, ignored)) return;
     const std::string prefix = "sdk: build settings: " + (root / kFile).string() + ": ";
-    for (std::string error : LoadBuildSettings(root / kFile).errors) {
-        if (error.rfind(prefix, 0) == 0) error.erase(0, prefix.size());
-        findings.push_back({kFile, "", error});
-    }
+    for (const std::string& error : LoadBuildSettings(root / kFile).errors) findings.push_back({kFile, "", WithoutPrefix(error, prefix)});
 }
 
 // Play draws its text with the content folder's own font when there is one.
@@ -67,9 +64,7 @@ void CheckFont(const fs::path& root, Findings& findings) {
     if (!fs::exists(root / kContentFont, ignored)) return;
     std::string error;
     if (gpu::FontAtlas::Load(root / kContentFont, 32, error)) return;
-    const std::string prefix = "render: " + (root / kContentFont).string() + ": ";
-    if (error.rfind(prefix, 0) == 0) error.erase(0, prefix.size());
-    findings.push_back({kContentFont, "", error});
+    findings.push_back({kContentFont, "", WithoutPrefix(error, "render: " + (root / kContentFont).string() + ": ")});
 }
 
 }  // namespace

@@ -18,10 +18,7 @@ namespace fs = std::filesystem;
 
 // Loader errors name their file already: keep what follows it.
 Finding LoadError(const std::string& file, const DataError& error) {
-    std::string message = error.what();
-    for (const std::string& prefix : {std::string("data: "), file + ": "})
-        if (message.rfind(prefix, 0) == 0) message.erase(0, prefix.size());
-    return {file, "", message};
+    return {file, "", WithoutPrefix(WithoutPrefix(error.what(), "data: "), file + ": ")};
 }
 
 std::vector<std::string> JsonFilesUnder(const fs::path& root) {

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "map/map_opener.h"
-#include "platform/render/image.h"
-#include "player/transfer_object.h"
-#include "scenario/afterlife/ghost.h"
 #include "platform/data/content_library.h"
 #include "platform/data/data_error.h"
 #include "platform/data/registry.h"
+#include "platform/render/image.h"
+#include "player/transfer_object.h"
+#include "scenario/afterlife/ghost.h"
 #include "screens/level_end_panel.h"
 #include "screens/life_report.h"
 #include "segments/event_firer.h"

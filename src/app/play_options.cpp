@@ -25,6 +25,9 @@ void AddPlayOptions(CLI::App& play, PlayOptions& o) {
     play.add_option("--replay", o.replay, "play a recorded run back")->excludes(record);
     play.add_option("--offer", o.offer, "autoplay's answer to the map's special offer")
         ->check(CLI::IsMember({"watch", "skip"}));
+    play.add_flag("--offline", o.offline,
+                  "play on a machine without a network (otherwise the game waits on its NO CONNECTION "
+                  "screen, as a phone without a network does)");
 }
 
 std::string CheckPlayOptions(const PlayOptions& o, bool windowed) {

@@ -65,6 +65,8 @@ TEST(ContentCheck, EveryMistakeIsNamedWithItsFileAndObject) {
         "config/numeric_order.json: config_level_order: expected a text of level numbers separated by \",\", found a number",
         "build_settings.json: include: expected a file path inside the settings' folder",
         "fonts/ui.ttf: not a TrueType font",
+        "templates/shooter.json: Gun: AutoShooter._bulletTemplate: data: templates/none.json: cannot read the file",
+        "scenes/shooter_override.json: Gun: AutoShooter._muzzleParticle: data: '../flash.json': a content path cannot leave",
     };
     for (const std::string& text : expected)
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(text, 0) == 0; }))
@@ -73,6 +75,8 @@ TEST(ContentCheck, EveryMistakeIsNamedWithItsFileAndObject) {
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("'Open'"), std::string::npos) << line;
         EXPECT_EQ(line.find("GateOff"), std::string::npos) << line;
+        EXPECT_EQ(line.find("shooter_override.json: Gun: AutoShooter._bulletTemplate"), std::string::npos) << line;
+        EXPECT_EQ(line.find("the game does not register"), std::string::npos) << line;
     }
 }
 

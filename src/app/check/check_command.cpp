@@ -5,6 +5,7 @@
 #include "check/content_files.h"
 #include "check/level_rules.h"
 #include "check/shader_rules.h"
+#include "check/template_fields.h"
 #include "game_host.h"
 #include "platform/core/core.h"
 #include "platform/data/data.h"
@@ -87,6 +88,7 @@ Findings CheckContent(const fs::path& contentFolder) {
         }
     }
     CheckSegmentData(findings);
+    CheckTemplateFields(findings);
     CheckShaders(findings);
     CheckBundledConfiguration(contentFolder, sceneCount, findings);
     CheckBuildSettings(contentFolder, findings);

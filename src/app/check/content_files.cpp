@@ -21,17 +21,6 @@ Finding LoadError(const std::string& file, const DataError& error) {
     return {file, "", WithoutPrefix(WithoutPrefix(error.what(), "data: "), file + ": ")};
 }
 
-std::vector<std::string> JsonFilesUnder(const fs::path& root) {
-    std::vector<std::string> files;
-    std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error))
-        if (it->is_regular_file() && it->path().extension() == ".json")
-            files.push_back(it->path().lexically_relative(root).generic_string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 bool IsTemplate(const nlohmann::json& doc) {
     return doc.is_object() && (doc.contains("components") || doc.contains("children") || doc.contains("template"));
 }
@@ -44,6 +33,17 @@ bool IsOtherFormat(const std::string& file) {
 }
 
 }  // namespace
+
+std::vector<std::string> JsonFilesUnder(const fs::path& root) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error))
+        if (it->is_regular_file() && it->path().extension() == ".json")
+            files.push_back(it->path().lexically_relative(root).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
 void InspectCopy(const Template& original, const std::function<void(GameObject&)>& look) {
     GameObject& holder = GameObject::Create("content check", nullptr, false);

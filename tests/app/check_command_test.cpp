@@ -30,6 +30,7 @@ TEST(ContentCheck, EveryMistakeIsNamedWithItsFileAndObject) {
     const std::vector<std::string> lines = Lines(CheckContent(kFixtures / "faulty"));
     const std::string expected[] = {
         "scenes/logo.json: System: SceneSystem.LevelOrder[1]: level 7 has no scene (the build holds levels 1 to 1)",
+        "scenes/logo.json: RemoteConfig: RemoteConfigManager.NewLevelOrder[0]: level 0 has no scene",
         "scenes/loading.json: System: unknown component type 'SceneSystm'",
         "scenes/map.json: Map: MapOpener._nodeDatas[0] (level 1): a node needs its locked, unlocked and current sprites",
         "scenes/level01.json: no SegmentController in the scene (every level needs one)",

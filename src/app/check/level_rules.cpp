@@ -131,11 +131,17 @@ struct SceneRules {
                                                    ": the drop-off never fills, so its stage cannot be finished");
     }
 
+    // The scene system's order and the one the logo's configuration manager holds until the
+    // fetch is handled both pick level scenes.
     void LevelOrders() const {
-        for (SceneSystem* system : All<SceneSystem>())
-            for (size_t i = 0; i < system->LevelOrder.size(); ++i)
-                if (std::string problem = LevelProblem(system->LevelOrder[i], sceneCount); !problem.empty())
-                    Report(&system->gameObject(), "SceneSystem.LevelOrder[" + std::to_string(i) + "]: " + problem);
+        auto check = [&](const Component& holder, const std::string& field, const std::vector<int>& order) {
+            for (size_t i = 0; i < order.size(); ++i)
+                if (std::string problem = LevelProblem(order[i], sceneCount); !problem.empty())
+                    Report(&holder.gameObject(), field + "[" + std::to_string(i) + "]: " + problem);
+        };
+        for (SceneSystem* system : All<SceneSystem>()) check(*system, "SceneSystem.LevelOrder", system->LevelOrder);
+        for (RemoteConfigManager* manager : All<RemoteConfigManager>())
+            check(*manager, "RemoteConfigManager.NewLevelOrder", manager->NewLevelOrder);
     }
 
     void NodeData() const {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
-#include <iterator>
+#include <vector>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include "platform/core/file_read.h"
+#include "platform/render/png_check.h"
 
 namespace lt::gpu {
 namespace {
@@ -17,25 +17,6 @@ void FlipRows(uint8_t* pixels, int width, int height) {
     const size_t stride = static_cast<size_t>(width) * 4;
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(pixels + top * stride, pixels + (top + 1) * stride, pixels + bottom * stride);
-}
-
-// The size the file's header claims. stb_image will not even report the size of a PNG too large
-// for it to decode, so a PNG's header is read here.
-bool ClaimedSize(std::span<const uint8_t> bytes, int64_t& width, int64_t& height) {
-    static constexpr uint8_t kPngStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    if (bytes.size() >= 24 && std::equal(std::begin(kPngStart), std::end(kPngStart), bytes.begin())) {
-        auto bigEndian = [&](size_t at) {
-            return int64_t{bytes[at]} << 24 | int64_t{bytes[at + 1]} << 16 | int64_t{bytes[at + 2]} << 8 | bytes[at + 3];
-        };
-        width = bigEndian(16);
-        height = bigEndian(20);
-        return true;
-    }
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) return false;
-    width = w;
-    height = h;
-    return true;
 }
 
 }  // namespace
@@ -68,13 +49,9 @@ static Image Decode(std::span<const uint8_t> bytes, std::string& problem) {
         problem = "the image file is larger than 2 GB";
         return {};
     }
-    // The header's size first: a few bytes may claim an image too large to decode.
-    if (int64_t claimedWidth = 0, claimedHeight = 0; ClaimedSize(bytes, claimedWidth, claimedHeight) &&
-                                                     (claimedWidth > kMaxTextureSize || claimedHeight > kMaxTextureSize)) {
-        problem = "the image is " + std::to_string(claimedWidth) + " x " + std::to_string(claimedHeight) +
-                  ", larger than the largest texture (" + std::to_string(kMaxTextureSize) + " a side)";
-        return {};
-    }
+    std::vector<uint8_t> cleaned;
+    if (problem = CheckPng(bytes, cleaned); !problem.empty()) return {};
+    if (!cleaned.empty()) bytes = cleaned;
     int w = 0, h = 0, channels = 0;
     uint8_t* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) {

@@ -35,7 +35,7 @@ struct Image {
     void SetPixel(int x, int y, Rgba8 colour);
 };
 
-/// Decodes a PNG (or any format stb_image reads) held in memory; an empty image and `error`
+/// Decodes a PNG held in memory; an empty image and `error`
 /// ("render: <where>: ...") when it cannot, or when it is larger than kMaxTextureSize a side.
 Image DecodeImage(std::span<const uint8_t> bytes, const std::string& where, std::string& error);
 /// Reads and decodes the file; a file that cannot be read (a folder, a missing file) is an error

@@ -186,6 +186,11 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
         }
         engine.Step(plan.timeStep);
         ++frames;
+        // Headless, nobody is there to see the game stuck on the scene it could not leave.
+        if (!windowed && !scenes.LoadFailure().empty()) {
+            stopped = "a scene failed to load, so the game cannot go on: " + scenes.LoadFailure();
+            break;
+        }
         if (frames == 1 && engine.activeScene().buildIndex() != SceneSystem::kLogoBuildIndex) {
             stopped = "the logo scene (" + SceneManagement().ScenePath(SceneSystem::kLogoBuildIndex) + ") did not load";
             break;

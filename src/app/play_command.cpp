@@ -113,7 +113,8 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
     }
 
     // A window on its own takes network answers as they come; every other run must repeat
-    // itself, so answers arrive a fixed latency of simulated time after their request.
+    // itself, so answers arrive a fixed latency of simulated time after their request, and a
+    // server that does not answer times out in simulated time (web_delivery.h).
     std::optional<ScopedWebDeliveryTiming> networkTiming;
     if (!windowed || plan.replay || !options.record.empty())
         networkTiming.emplace(WebDeliveryTiming{[] { return Time::realtimeSinceStartup(); }, plan.networkLatency});

@@ -125,18 +125,18 @@ void NavSystem::DetachSurface(NavMeshSurface& surface, bool rebuilding) {
         // on the new mesh when that attaches.
         if (!rebuilding) PlaceAgent(*agent, agent->transform().position());
     }
+    // A disabled surface keeps its mesh; it must come back without the holes.
     bool changed = false;
     for (const Ref<NavMeshObstacle>& ref : _obstacles) {
         NavMeshObstacle* obstacle = ref.Get();
         if (!obstacle) continue;
         std::erase_if(obstacle->_carves, [&](const NavMeshObstacle::Carve& carve) {
             if (carve.surface.Get() != &surface) return false;
-            if (data) changed |= dtStatusSucceed(data->tileCache->removeObstacle(carve.obstacle));
+            if (data) changed |= RemoveHole(*obstacle, surface, carve.obstacle);
             return true;
         });
     }
-    // A disabled surface keeps its mesh; it must come back without the holes.
-    if (changed) data->ApplyObstacleChanges();
+    if (changed) ApplyObstacleChanges(surface);
 }
 
 // ---- Agents ----
@@ -263,13 +263,16 @@ void NavSystem::Carve(NavMeshObstacle& obstacle) {
                                     ? data.tileCache->addBoxObstacle(Ptr(center), Ptr(grown), yaw, &added)
                                     : data.tileCache->addObstacle(Ptr(base), grown.x, halfExtents.y * 2, &added);
         if (dtStatusFailed(status)) {
+            const std::string why = dtStatusDetail(status, DT_OUT_OF_MEMORY)
+                                        ? " has no room for another obstacle (it holds at most " +
+                                              std::to_string(data.tileCache->getObstacleCount()) + ")"
+                                        : " refused the obstacle";
             LogError("nav: NavMeshObstacle on '" + obstacle.gameObject().Path() + "': the surface '" +
-                     surface->gameObject().Path() + "' holds " + std::to_string(data.tileCache->getObstacleCount()) +
-                     " obstacles, its most; not carved");
+                     surface->gameObject().Path() + "'" + why + "; not carved");
             continue;
         }
         obstacle._carves.push_back({surface, added});
-        data.ApplyObstacleChanges();
+        ApplyObstacleChanges(*surface);
     }
     obstacle._carvedPosition = center;
     obstacle._carvedVersion = transform.worldVersion();
@@ -280,14 +283,23 @@ void NavSystem::Uncarve(NavMeshObstacle& obstacle) {
     for (const NavMeshObstacle::Carve& carve : obstacle._carves) {
         NavMeshSurface* surface = carve.surface.Get();
         if (!surface || !surface->data()) continue;
-        // Every change is applied at once, so the cache's request queue never fills.
-        if (dtStatusFailed(surface->data()->tileCache->removeObstacle(carve.obstacle)))
-            LogError("nav: NavMeshObstacle on '" + obstacle.gameObject().Path() + "': the surface '" +
-                     surface->gameObject().Path() + "' refused to remove its hole");
-        surface->data()->ApplyObstacleChanges();
+        if (RemoveHole(obstacle, *surface, carve.obstacle)) ApplyObstacleChanges(*surface);
     }
     obstacle._carves.clear();
     obstacle._carved = false;
+}
+
+bool NavSystem::RemoveHole(const NavMeshObstacle& obstacle, const NavMeshSurface& surface, uint32_t hole) {
+    if (surface.data()->RemoveObstacle(hole)) return true;
+    LogError("nav: NavMeshObstacle on '" + obstacle.gameObject().Path() + "': the surface '" + surface.gameObject().Path() +
+             "' refused to remove its hole; the way there stays shut");
+    return false;
+}
+
+void NavSystem::ApplyObstacleChanges(const NavMeshSurface& surface) {
+    if (!surface.data()->ApplyObstacleChanges())
+        LogError("nav: NavMeshSurface on '" + surface.gameObject().Path() +
+                 "': a tile could not be rebuilt after an obstacle changed; the mesh there keeps its old shape");
 }
 
 void NavSystem::SyncObstacles() {

@@ -54,6 +54,10 @@ public:
 private:
     void Carve(NavMeshObstacle& obstacle);
     void Uncarve(NavMeshObstacle& obstacle);
+    /// Queues the removal of one of the obstacle's holes in the surface; false (logged) if refused.
+    bool RemoveHole(const NavMeshObstacle& obstacle, const NavMeshSurface& surface, uint32_t hole);
+    /// Applies the surface's queued obstacle changes, logging a tile that could not be rebuilt.
+    void ApplyObstacleChanges(const NavMeshSurface& surface);
     void SyncObstacles();
     void PrepareAgent(NavMeshAgent& agent);
     void FinishAgent(NavMeshAgent& agent, float deltaTime);

@@ -5,6 +5,7 @@
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
 #include "shell/event_manager.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
@@ -13,10 +14,10 @@ void PressToStart::OnEnable() { EventManager::OnGameStart.Add(this, &PressToStar
 void PressToStart::OnDisable() { EventManager::OnGameStart.Remove(this, &PressToStart::OnGameStart); }
 
 bool PressToStart::CharacterReady() {
-    const SegmentController* controller = SegmentController::Instance();
+    const SegmentController* controller = SceneInstance<SegmentController>::Find();
     const Segment* current = controller ? controller->CurrentSegment().Get() : nullptr;
     if (controller && !current) return false;  // the first stage has not started yet
-    const PlayerMovement* player = current ? current->SegmentPlayer().Get() : nullptr;
+    const auto* player = current ? dynamic_cast<const PlayerMovement*>(current->SegmentPlayer().Get()) : nullptr;
     return !player || player->CanMove();
 }
 

@@ -4,21 +4,22 @@
 
 #include "screens/level_end_panel.h"
 #include "screens/life_report_box.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
 void ReportPan::Start() {
-    if (LevelEndPanel* panel = LevelEndPanel::Instance().Get())
+    if (LevelEndPanel* panel = SceneInstance<LevelEndPanel>::Find())
         panel->OnLifeReportsCompleted.Add(this, &ReportPan::OnReportCompleted);
 }
 
 void ReportPan::OnDestroy() {
-    if (LevelEndPanel* panel = LevelEndPanel::Instance().Get())
+    if (LevelEndPanel* panel = SceneInstance<LevelEndPanel>::Find())
         panel->OnLifeReportsCompleted.Remove(this, &ReportPan::OnReportCompleted);
 }
 
 void ReportPan::OnReportCompleted() {
-    const LevelEndPanel& panel = *LevelEndPanel::Instance();
+    const LevelEndPanel& panel = *SceneInstance<LevelEndPanel>::Find();
     if (!_camera || panel.LifeReportBoxes().empty()) return;
     const LifeReportBox& last = *panel.LifeReportBoxes().back();
     const float end = (last.report ? last.report->position.x : 0) * panel.xOffset;

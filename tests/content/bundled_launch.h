@@ -49,8 +49,8 @@ protected:
         SceneManagement().LoadScene(0);
         ASSERT_TRUE(launch.StepUntil([] { return SceneManagement().activeSceneName() == "loading"; }, 100, kFrame));
         Run(0.1f);  // the loading scene goes on after 0.5 s
-        ASSERT_NE(RemoteConfigManager::instance(), nullptr);
-        EXPECT_EQ(RemoteConfigManager::instance()->NewLevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
+        ASSERT_NE(SceneInstance<RemoteConfigManager>::Find(), nullptr);
+        EXPECT_EQ(SceneInstance<RemoteConfigManager>::Find()->NewLevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
     }
 
     /// Replaces the running scene by the level at `contentPath` and plays its first `seconds`.

@@ -28,7 +28,7 @@ TEST_F(FeedbackTest, APickUpBurstsAsTheToyLandsOnTheStack) {
 TEST_F(FeedbackTest, AGoodLifesEndRainsConfetti) {
     OpenLogo();
     OpenLevel("fixture/level.json");
-    SegmentController::Instance()->FailSegment(0);
+    SceneInstance<SegmentController>::Find()->FailSegment(0);
     GameObject& light = Object("Frame/Afterlife/HeavenLight");
     ASSERT_TRUE(launch.StepUntil([&] { return light.activeInHierarchy(); }, 1000, test::kFrame));
     launch.Step(2, test::kFrame);
@@ -42,7 +42,7 @@ TEST_F(FeedbackTest, AGoodLifesEndRainsConfetti) {
 TEST_F(FeedbackTest, TheReportPansAlongABoardWiderThanItsWindow) {
     OpenLogo();
     OpenLevel("scenes/level01.json");
-    SegmentController::Instance()->FailSegment(0);
+    SceneInstance<SegmentController>::Find()->FailSegment(0);
     GameObject& next = Object("Frame/EndScreen/Canvas/Buttons/Next");
     ASSERT_TRUE(launch.StepUntil([&] { return next.activeInHierarchy(); }, 2000, test::kFrame));
     const Transform& camera = Object("Frame/ReportBoard/ReportCamera").transform();  // under the board since the zoom-out

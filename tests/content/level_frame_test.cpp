@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "platform/data/data.h"
+#include "platform/data/instantiate.h"
 #include "platform/data/scene_loader.h"
 #include "platform/data/scene_manager.h"
 #include "platform/render/scene/camera.h"
 #include "platform/sdk/banner_ads.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/text.h"
@@ -232,6 +235,36 @@ TEST_F(LevelFrameTest, TheHudFitsPhoneScreensAboveTheBannerWithoutOverlaps) {
                     EXPECT_LT(both.width * both.height, 1) << group[i] << " overlaps " << group[j];
                 }
         }
+    }
+}
+
+void ShowAll(GameObject& object, std::vector<Graphic*>& graphics) {
+    object.SetActive(true);
+    if (Graphic* graphic = object.GetComponent<Graphic>()) graphics.push_back(graphic);
+    for (Transform* child : object.transform().children()) ShowAll(child->gameObject(), graphics);
+}
+
+// The characters' labels (age, lives, speech bubble) stand over the joystick's area: a touch
+// where one is drawn goes through it to whatever is below.
+TEST_F(LevelFrameTest, ACharactersLabelsTakeNoTouches) {
+    OpenLogo();
+    OpenFixtureLevel();
+    std::vector<RaycastResult> hits;
+    for (const char* kit : {"kit/stage/player.json", "kit/scenario/hero.json", "kit/stage/npc.json"}) {
+        GameObject& character = Instantiate(Content().LoadTemplate(kit), Vector3(0, 0, 1), Quaternion(1, 0, 0, 0));
+        std::vector<Graphic*> graphics;
+        ShowAll(character, graphics);
+        Run(0.1f);
+        EXPECT_FALSE(graphics.empty()) << kit;
+        for (Graphic* graphic : graphics) {
+            const Vector3 at = Camera::main()->WorldToScreenPoint(graphic->transform().position());
+            ASSERT_GT(at.z, 0) << kit << ": " << graphic->gameObject().Path() << " is behind the camera";
+            UiSystem::Current().eventSystem().RaycastAll(Vector2(at.x, at.y), hits);
+            for (const RaycastResult& hit : hits)
+                EXPECT_NE(&hit.graphic->transform().root(), &character.transform())
+                    << kit << ": a touch on " << graphic->gameObject().Path() << " lands on " << hit.graphic->gameObject().Path();
+        }
+        Destroy(character);
     }
 }
 

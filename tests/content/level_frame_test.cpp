@@ -10,9 +10,15 @@
 #include <vector>
 
 #include "bundled_launch.h"
+#include "platform/data/data.h"
+#include "platform/data/instantiate.h"
+#include "platform/data/scene_loader.h"
+#include "platform/data/scene_manager.h"
 #include "platform/render/scene/camera.h"
 #include "platform/render/scene/render_system.h"
 #include "platform/sdk/banner_ads.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/text.h"
@@ -220,6 +226,36 @@ TEST_F(LevelFrameTest, TheEndScreenShowsTheTotalAndButtonsClearOfTheGravesName) 
             EXPECT_LE(r.max().y, window.y) << path << " is not below the report";
             for (size_t j = i + 1; j < shown.size(); ++j) EXPECT_FALSE(overlap(shown[j].second)) << path << " and " << shown[j].first;
         }
+    }
+}
+
+void ShowAll(GameObject& object, std::vector<Graphic*>& graphics) {
+    object.SetActive(true);
+    if (Graphic* graphic = object.GetComponent<Graphic>()) graphics.push_back(graphic);
+    for (Transform* child : object.transform().children()) ShowAll(child->gameObject(), graphics);
+}
+
+// The characters' labels (age, lives, speech bubble) stand over the joystick's area: a touch
+// where one is drawn goes through it to whatever is below.
+TEST_F(LevelFrameTest, ACharactersLabelsTakeNoTouches) {
+    OpenLogo();
+    OpenFixtureLevel();
+    std::vector<RaycastResult> hits;
+    for (const char* kit : {"kit/stage/player.json", "kit/scenario/hero.json", "kit/stage/npc.json"}) {
+        GameObject& character = Instantiate(Content().LoadTemplate(kit), Vector3(0, 0, 1), Quaternion(1, 0, 0, 0));
+        std::vector<Graphic*> graphics;
+        ShowAll(character, graphics);
+        Run(0.1f);
+        EXPECT_FALSE(graphics.empty()) << kit;
+        for (Graphic* graphic : graphics) {
+            const Vector3 at = Camera::main()->WorldToScreenPoint(graphic->transform().position());
+            ASSERT_GT(at.z, 0) << kit << ": " << graphic->gameObject().Path() << " is behind the camera";
+            UiSystem::Current().eventSystem().RaycastAll(Vector2(at.x, at.y), hits);
+            for (const RaycastResult& hit : hits)
+                EXPECT_NE(&hit.graphic->transform().root(), &character.transform())
+                    << kit << ": a touch on " << graphic->gameObject().Path() << " lands on " << hit.graphic->gameObject().Path();
+        }
+        Destroy(character);
     }
 }
 

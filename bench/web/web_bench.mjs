@@ -5,14 +5,12 @@
 // Headless Chromium draws with SwiftShader on the CPU, so frames cost more than on a phone's GPU.
 import { readFileSync, readdirSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 
 import { launchBrowser, evaluate } from '../../tests/web/devtools.mjs';
-import { kViewport, openGame, frame, sendTouches } from '../../tests/web/game_page.mjs';
+import { kPage, kViewport, openGame, frame, sendTouches } from '../../tests/web/game_page.mjs';
 import { servePage } from '../../src/app/web/serve.mjs';
 
-const kPage = join(dirname(fileURLToPath(import.meta.url)), '../../build-web/game/web');
 const kLevelFrames = 1200;  // 20 s of level 1, from its first segment
 
 let raw = 0, compressed = 0;

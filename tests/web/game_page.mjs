@@ -1,14 +1,39 @@
 // The game's test page (index.html?test) in a browser: opened at a phone's size, stepped frame by
 // frame, and played with the autoplayer's taps and drags sent back as real touch events.
-import { evaluate } from './devtools.mjs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { launchBrowser, evaluate, watchErrors } from './devtools.mjs';
+import { servePage } from '../../src/app/web/serve.mjs';
+
+/// The built page (scripts/web), or LIFETRAIL_WEB_PAGE.
+export const kPage = process.env.LIFETRAIL_WEB_PAGE ?? join(dirname(fileURLToPath(import.meta.url)), '../../build-web/game/web');
+
+/// A colour within `tolerance` of another, channel by channel.
+export const near = (pixel, colour, tolerance = 16) => pixel.every((c, i) => Math.abs(c - colour[i]) <= tolerance);
+
+/// The page served and a fresh browser for test `t`, both closed after it; the page's errors are
+/// collected in `errors`.
+export async function browserForTest(t) {
+  const { server, address } = await servePage(kPage);
+  const browser = await launchBrowser();
+  t.after(async () => {
+    await browser.close();
+    server.close();
+  });
+  const { session } = browser;
+  const errors = watchErrors(session);
+  await session.send('Runtime.enable');
+  await session.send('Log.enable');
+  await session.send('Page.enable');
+  return { session, address, errors };
+}
 
 // A 390 x 844 phone at device pixel ratio 2: the canvas is 780 x 1688 pixels.
 export const kViewport = { width: 390, height: 844, deviceScaleFactor: 2, mobile: true };
 
+/// The test page at the phone's size, with touch, once its program runs.
 export async function openGame(session, address) {
-  await session.send('Runtime.enable');
-  await session.send('Log.enable');
-  await session.send('Page.enable');
   await session.send('Emulation.setDeviceMetricsOverride', kViewport);
   await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   await session.send('Page.navigate', { url: `${address}?test` });

@@ -3,29 +3,14 @@
 // Quick enough for every run; play_level_test.mjs plays a whole level.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { launchBrowser, evaluate, watchErrors } from './devtools.mjs';
+import { evaluate } from './devtools.mjs';
+import { browserForTest, near } from './game_page.mjs';
 import { decodePng } from './png.mjs';
-import { servePage } from '../../src/app/web/serve.mjs';
-
-const kPage = process.env.LIFETRAIL_WEB_PAGE ?? join(dirname(fileURLToPath(import.meta.url)), '../../build-web/game/web');
-const near = (pixel, colour, tolerance = 16) => pixel.every((c, i) => Math.abs(c - colour[i]) <= tolerance);
 
 test('the page loads and draws the logo with no console error', async (t) => {
-  const { server, address } = await servePage(kPage);
-  const browser = await launchBrowser();
-  t.after(async () => {
-    await browser.close();
-    server.close();
-  });
-  const { session } = browser;
-  const errors = watchErrors(session);
-  await session.send('Runtime.enable');
-  await session.send('Log.enable');
-  await session.send('Page.enable');
+  const { session, address, errors } = await browserForTest(t);
   await session.send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
   await session.send('Page.navigate', { url: address });
   let firstFrame = null;

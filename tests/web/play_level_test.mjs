@@ -6,19 +6,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 
-import { launchBrowser, evaluate, watchErrors } from './devtools.mjs';
-import { kViewport, openGame, waitForGame, frame, pagePoint, sendTouches } from './game_page.mjs';
+import { evaluate } from './devtools.mjs';
+import { browserForTest, kViewport, near, openGame, waitForGame, frame, pagePoint, sendTouches } from './game_page.mjs';
 import { decodePng } from './png.mjs';
-import { servePage } from '../../src/app/web/serve.mjs';
-
-const kRoot = join(dirname(fileURLToPath(import.meta.url)), '../..');
-const kPage = process.env.LIFETRAIL_WEB_PAGE ?? join(kRoot, 'build-web/game/web');
 const kFrameLimit = 60 * 240;  // four minutes of game time for logo, map and level 1
-
-const near = (pixel, colour, tolerance = 16) => pixel.every((c, i) => Math.abs(c - colour[i]) <= tolerance);
 
 /// Pixels within `radius` of (x, y) that pass `test`.
 function countAround(image, x, y, radius, test) {
@@ -42,14 +35,7 @@ async function screenshot(session, name) {
 }
 
 test('level 1 in the browser, by touch, with the progress kept over a reload', async (t) => {
-  const { server, address } = await servePage(kPage);
-  const browser = await launchBrowser();
-  t.after(async () => {
-    await browser.close();
-    server.close();
-  });
-  const { session } = browser;
-  const errors = watchErrors(session);
+  const { session, address, errors } = await browserForTest(t);
   await openGame(session, address);
   const screenHeight = await evaluate(session, "document.getElementById('canvas').height");
   assert.equal(screenHeight, kViewport.height * kViewport.deviceScaleFactor, 'the canvas fills the phone viewport');

@@ -65,7 +65,7 @@ TEST_F(Collecting, StackedItemsOwnTheirSlotsFromThePickUpAndCountOnArrival) {
     GameObject& first = Item("A1");
     ASSERT_EQ(first.transform().childCount(), 1);  // the shine, on the item at world scale 1
     const Transform& shine = first.transform().GetChild(0);
-    EXPECT_EQ(shine.gameObject().name(), "P_YellowShine (Clone)");
+    EXPECT_EQ(shine.gameObject().name(), "P_YellowShine(Clone)");
     EXPECT_NEAR(shine.lossyScale().x, 1, 1e-5f);
     ExpectNear(shine.position(), first.transform().position());
 

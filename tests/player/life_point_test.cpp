@@ -24,13 +24,13 @@ TEST_F(Lives, LossWithLivesLeftRestartsTheStageWithTheCountCarriedAndBlinks) {
     lives().LoseLifePoint();  // two lives: the callback restarts the stage after 1 s
     EXPECT_EQ(lives().LifeCount, 1);
     Run(3.5f);  // the restart has replaced the stage
-    LifePoint& copyLives = *Object("S1 (Clone)/Player/Lives").GetComponent<LifePoint>();
+    LifePoint& copyLives = *Object("S1(Clone)/Player/Lives").GetComponent<LifePoint>();
     EXPECT_EQ(copyLives.LifeCount, 1);
     Run(0.1f);  // 2.5 s after the restart began the icon blinks the count with the player paused
-    EXPECT_EQ(Object("S1 (Clone)/Player/Lives/Icon/Count").GetComponent<Text>()->text(), "1");
-    EXPECT_FALSE(Object("S1 (Clone)/Player").GetComponent<PlayerMovement>()->CanMove());
+    EXPECT_EQ(Object("S1(Clone)/Player/Lives/Icon/Count").GetComponent<Text>()->text(), "1");
+    EXPECT_FALSE(Object("S1(Clone)/Player").GetComponent<PlayerMovement>()->CanMove());
     Run(0.4f);  // two blinks of 0.2 s, then it may move again
-    EXPECT_TRUE(Object("S1 (Clone)/Player").GetComponent<PlayerMovement>()->CanMove());
+    EXPECT_TRUE(Object("S1(Clone)/Player").GetComponent<PlayerMovement>()->CanMove());
 }
 
 TEST_F(Lives, RefusedReviveFailsTheStageAndRecordsTheEntry) {

@@ -60,9 +60,9 @@ TEST_F(LevelEnd, BoardHasABoxPerRecordWithTextAtItsScaledPlace) {
         EXPECT_NEAR(Distance(Box(i).transform().position(), Part("Board").position() + places[i]), 0, 1e-3f) << i;
         EXPECT_TRUE(Box(i).transform().parent() == &Part("Board")) << i;
     }
-    EXPECT_EQ(Box(3).gameObject().name(), "EndBox (Clone)");
-    EXPECT_EQ(Box(0).gameObject().name(), "Box (Clone)");
-    EXPECT_EQ(Panel().latestBox->name(), "Start (Clone)");
+    EXPECT_EQ(Box(3).gameObject().name(), "EndBox(Clone)");
+    EXPECT_EQ(Box(0).gameObject().name(), "Box(Clone)");
+    EXPECT_EQ(Panel().latestBox->name(), "Start(Clone)");
 
     // Icons by sign: school +2, fight -3.
     EXPECT_TRUE(Box(0).scoreImage->sprite() == Box(0).scoreSprites[0]);

@@ -83,12 +83,12 @@ TEST_F(Street, DealerDropsTheChosenVehicleOnlyOnAColourChoice) {
         const char* dropped;  // null: nothing
     };
     const Case cases[] = {
-        {"a colour alone drops a car", {&NpcSalesman::BlueColor}, "BlueCar (Clone)"},
+        {"a colour alone drops a car", {&NpcSalesman::BlueColor}, "BlueCar(Clone)"},
         {"a vehicle alone drops nothing", {&NpcSalesman::SelectHelicopter}, nullptr},
-        {"the chosen vehicle in the chosen colour", {&NpcSalesman::GreenColor}, "GreenHelicopter (Clone)"},
+        {"the chosen vehicle in the chosen colour", {&NpcSalesman::GreenColor}, "GreenHelicopter(Clone)"},
         {"the last vehicle choice counts", {&NpcSalesman::SelectYacht, &NpcSalesman::SelectCar, &NpcSalesman::SelectYacht,
-                                             &NpcSalesman::RedColor}, "RedYacht (Clone)"},
-        {"the colour choice alone keeps the vehicle", {&NpcSalesman::SelectCar, &NpcSalesman::GreenColor}, "GreenCar (Clone)"},
+                                             &NpcSalesman::RedColor}, "RedYacht(Clone)"},
+        {"the colour choice alone keeps the vehicle", {&NpcSalesman::SelectCar, &NpcSalesman::GreenColor}, "GreenCar(Clone)"},
     };
     Transform& dealerTransform = dealer.transform();
     for (const Case& c : cases) {
@@ -109,7 +109,7 @@ TEST_F(Street, DroppedVehicleFallsFastOntoTheCharacterWhichIsSqueezedAndTheSegme
     Object("Street/Dealer").GetComponent<NpcSalesman>()->RedColor();
     Frames(2);
     // 36 units a second at once, whatever its mass, then gravity.
-    EXPECT_NEAR(Object("Street/Dealer/RedCar (Clone)").GetComponent<Rigidbody>()->velocity().y, -36.4f, 0.3f);
+    EXPECT_NEAR(Object("Street/Dealer/RedCar(Clone)").GetComponent<Rigidbody>()->velocity().y, -36.4f, 0.3f);
     Run(1.0f);
     EXPECT_EQ(player().transform().localScale(), Vector3(2, 0.1f, 2));
     EXPECT_TRUE(SegmentAt("Street").IsFailed);

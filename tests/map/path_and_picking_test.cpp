@@ -95,6 +95,18 @@ TEST_F(PathTest, PiecesStartClosedAndOpenOneAfterAnotherInListOrder) {
     EXPECT_EQ(Colours(), (std::vector<int>{1, 1, 1}));
 }
 
+TEST_F(PathTest, EachPieceStartsChangingOnTheFrameAfterTheOneItsTurnCameIn) {
+    holder->StartRoutine(holder->OpenNodes(1.5f));  // 0.5 s per piece: ten frames
+    std::vector<int> firstChange(pieces.size(), 0);
+    for (int frame = 1; frame <= 40; ++frame) {
+        engine.Step(kFrame);
+        const std::vector<int> colours = Colours();
+        for (size_t i = 0; i < pieces.size(); ++i)
+            if (colours[i] != 0 && firstChange[i] == 0) firstChange[i] = frame;
+    }
+    EXPECT_EQ(firstChange, (std::vector<int>{1, 11, 21}));
+}
+
 TEST_F(PathTest, OpeningInstantlyColoursEveryPieceAtOnce) {
     holder->OpenNodesInstant();
     EXPECT_EQ(Colours(), (std::vector<int>{1, 1, 1}));

@@ -67,6 +67,29 @@ TEST_F(Lives, IconBlinksWithThePlayerPausedThenGrowsAndShrinksAway) {
     EXPECT_FALSE(icon().activeSelf());
 }
 
+TEST_F(Lives, TheGrowWaitsItsWholeDelayFromTheFrameAfterTheBlinksEnd) {
+    constexpr float kCoarse = 1.0f / 16;
+    lives().ShowLifePoint();
+    // The blinks end on the frame from which the icon stays shown; the grow made there waits
+    // 0.8 s of the frames after it, so its first step comes 13 frames later (0.8125 s, 0.0125 s in).
+    int frame = 0, blinksEnd = -1, firstGrown = -1;
+    bool wasShown = true;
+    float grownTo = 1;
+    while (firstGrown < 0 && frame < 100) {
+        engine.Step(kCoarse);
+        ++frame;
+        if (icon().activeSelf() && !wasShown) blinksEnd = frame;
+        wasShown = icon().activeSelf();
+        if (icon().transform().localScale().x != 1.0f) {
+            firstGrown = frame;
+            grownTo = icon().transform().localScale().x;
+        }
+    }
+    ASSERT_GT(blinksEnd, 0);
+    EXPECT_EQ(firstGrown - blinksEnd, 13);
+    EXPECT_NEAR(grownTo, 1.0625f, 1e-4f);
+}
+
 TEST_F(Lives, DisabledPlayerIsSwitchedOffOnePointThreeSecondsLater) {
     GameObject& character = Object("S1/Player");
     player().DisablePlayer();

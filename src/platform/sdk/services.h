@@ -62,7 +62,7 @@ public:  // declared after what they are built from
 /// Polls the attached services from the engine's frame update.
 class ServicesSystem : public EngineSystem {
 public:
-    static constexpr int kOrder = -900;  // early: callbacks land before tweens and animation
+    static constexpr int kOrder = -900;  // early: callbacks land before animation and the UI
 
     void Attach(std::unique_ptr<Services> services) { _services = std::move(services); }
     /// Null until attached.

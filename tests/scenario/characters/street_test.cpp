@@ -128,11 +128,12 @@ TEST_F(Street, GuardWalksItsLegTurnsAboutAndWalksItBackForever) {
         const char* set;     // a trigger set by now
         const char* notYet;  // a trigger not set yet
     };
-    // Each leg: 0.5 s idle, 2 s walking, 1 s turning (tweens advance in the frame they are made).
+    // Each leg: 0.5 s idle, 2 s walking, 1 s turning (tweens advance from the frame after the one
+    // they are made in, so the first leg begins with the segment's start).
     const Checkpoint checkpoints[] = {
         {1.5f, -3, 0, "RunTrigger", "TurnTrigger"},     // half way along the first leg
-        {2.7f, -1, 320.4f, "TurnTrigger", "IdleTrigger"},  // turning
-        {3.0f, -1, 266.4f, nullptr, "IdleTrigger"},     // half way round
+        {2.7f, -1, 324, "TurnTrigger", "IdleTrigger"},  // turning
+        {3.0f, -1, 270, nullptr, "IdleTrigger"},     // half way round
         {3.6f, -1, 180, "IdleTrigger", nullptr},        // turned about, idle again
         {3.9f, -1, 180, nullptr, nullptr},
         {5.0f, -3, 180, nullptr, nullptr},              // half way back

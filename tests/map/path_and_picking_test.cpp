@@ -107,6 +107,19 @@ TEST_F(PathTest, EachPieceStartsChangingOnTheFrameAfterTheOneItsTurnCameIn) {
     EXPECT_EQ(firstChange, (std::vector<int>{1, 11, 21}));
 }
 
+TEST_F(PathTest, ADesignerCallbackNamingOpenNodesOpensThePathOverTheTimeItGives) {
+    const TypeInfo* type = FindType("MapLevelNodeHolder");
+    ASSERT_NE(type, nullptr);
+    DesignerCallback callback;
+    callback.AddCall({&holder->gameObject(), type, type->FindMethod("OpenNodes"), {.kind = ArgKind::Float, .floatValue = 0.6f}});
+    ASSERT_NE(callback.calls().front().method, nullptr);
+    callback.Invoke();
+    Run(0.1f);
+    EXPECT_EQ(Colours(), (std::vector<int>{-1, 0, 0}));
+    Run(0.65f);
+    EXPECT_EQ(Colours(), (std::vector<int>{1, 1, 1}));
+}
+
 TEST_F(PathTest, OpeningInstantlyColoursEveryPieceAtOnce) {
     holder->OpenNodesInstant();
     EXPECT_EQ(Colours(), (std::vector<int>{1, 1, 1}));

@@ -1,7 +1,7 @@
 #include "segments/segment.h"
 
 #include <charconv>
-#include <stdexcept>
+#include <algorithm>
 
 #include "platform/tween/tween.h"
 #include "player/life_point.h"
@@ -148,10 +148,12 @@ void Segment::SetSectionLoaders(const std::vector<Ref<SectionLoader>>& sectionLo
     std::vector<SectionLoader*> own;
     GetComponentsInChildren<SectionLoader>(own);
     _sectionLoaders.assign(own.begin(), own.end());
-    if (sectionLoaders.size() < _sectionLoaders.size())
-        throw std::out_of_range("segments: " + gameObject().Path() + ": the copy has " + std::to_string(_sectionLoaders.size()) +
-                                " gates, the failed segment " + std::to_string(sectionLoaders.size()));
-    for (size_t i = 0; i < _sectionLoaders.size(); ++i) _sectionLoaders[i]->SetNextSegment(sectionLoaders[i]->NextSegment());
+    const size_t linked = std::min(sectionLoaders.size(), _sectionLoaders.size());
+    if (linked < _sectionLoaders.size())
+        LogError("segments: Segment on '" + gameObject().Path() + "': SetSectionLoaders: the copy has " +
+                 std::to_string(_sectionLoaders.size()) + " gates, the failed segment " + std::to_string(sectionLoaders.size()) +
+                 "; the extra gates keep the next segments their template gives");
+    for (size_t i = 0; i < linked; ++i) _sectionLoaders[i]->SetNextSegment(sectionLoaders[i]->NextSegment());
 }
 
 void Segment::BakeMesh() { _pathBaker->BakeMesh(); }

@@ -150,5 +150,26 @@ TEST_F(PickingTest, TappingANodeNamedThreeSelectsNodeThree) {
     EXPECT_EQ(State(3), "current");
 }
 
+TEST_F(PickingTest, WithoutAMapOpenerATapAndASpecialNodeEachFailWithOneLineAndTheMapGoesOn) {
+    auto owned = std::make_unique<ScriptedInputSource>();
+    script = owned.get();
+    Input::System().SetSource(std::move(owned));
+    Open({{1, 2, 3}, 3, Records(3, {2}), 1});
+    Run(1.0f);
+    engine.DestroyImmediate(*map);
+    log.Clear();
+
+    Tap(ScreenCentre(1));
+    Node(1).SetCurrentNode();  // position 1 holds level id 2, a special level
+    EXPECT_EQ(State(1), "current");
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{
+                  "map: LevelSelectionController on 'MapOpener': the scene has no MapOpener to select node 1",
+                  "map: LevelNode on '" + Node(1).gameObject().Path() +
+                      "': SetCurrentNode: the scene has no MapOpener to show the special level's picture"}));
+    Run(0.5f);
+    EXPECT_EQ(log.Errors().size(), 2u);
+}
+
 }  // namespace
 }  // namespace lifetrail::test

@@ -307,6 +307,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "analytics:Order1_level01_Restarted"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LevelEnd, ABoardWithoutItsButtonsLogsOneLinePerCallAndStillLeavesTheLevel) {
+    LoadLevel("level01");
+    MakeCurrent("Final");
+    std::vector<std::string> flow;
+    g_flow = &flow;
+    EventManager::OnSceneLoad.Add(&OnSceneLoad);
+    for (const char* button : {"Canvas/Restart", "Canvas/Next"}) engine.DestroyImmediate(Part(button).gameObject());
+
+    AfterLifeSequence::OnAfterLifeCompleted.Invoke();  // shows the buttons
+    Panel().RestartLevel();
+    const std::string where = "screens: LevelEndPanel on '" + Panel().gameObject().Path() + "': ";
+    EXPECT_EQ(GameErrors(), (std::vector<std::string>{
+                                where + "ShowButtons: _restartButton and _nextLevelButton are not set; going on without",
+                                where + "RestartLevel: _restartButton and _nextLevelButton are not set; going on without"}));
+    EXPECT_EQ(flow, std::vector<std::string>{"load"});
+    EventManager::OnSceneLoad.Remove(&OnSceneLoad);
+    g_flow = nullptr;
+    Run(0.1f);
+    EXPECT_EQ(ActiveScene(), "level01");
+}
+
 TEST_F(LevelEnd, PanelWithoutABoardOnlyCarriesTheWipeTime) {
     LoadLevel("level01");
     const size_t eventsBefore = Recorded("").size();

@@ -202,6 +202,15 @@ TEST_F(TwoStageLevel, RestartRecreatesTheStageBehindTheWipe) {
     EXPECT_NE(DebugLines().back().find(": " + std::to_string(static_cast<int>(now - startTime))), std::string::npos);
 }
 
+TEST_F(TwoStageLevel, ACopyWithMoreGatesThanTheFailedStageLinksWhatItCanAndSaysSoOnce) {
+    first().SetSectionLoaders({});
+    EXPECT_EQ(GameErrors(), std::vector<std::string>{"segments: Segment on 'S1': SetSectionLoaders: the copy has 1 gates, "
+                                                     "the failed segment 0; the extra gates keep the next segments their "
+                                                     "template gives"});
+    ASSERT_EQ(first().SectionLoaders().size(), 1u);
+    EXPECT_TRUE(first().SectionLoaders()[0]->NextSegment() == &second());
+}
+
 TEST_F(TwoStageLevel, RestartOfARestartedCopyRelinksItsGatesTheSameWay) {
     Run(1.0f);
     Object("S1/Player/Lives").GetComponent<LifePoint>()->LoseLifePoint();

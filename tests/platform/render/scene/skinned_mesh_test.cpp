@@ -33,6 +33,7 @@ TEST_F(SkinnedMeshTest, BlendShapeWeightsMoveTheDrawnVertices) {
     EXPECT_NEAR(renderer.bounds().center.x, 0, 1e-5f);
     renderer.SetBlendShapeWeight(0, 150);  // kept as given: half a shape further, 3 units left
     EXPECT_EQ(renderer.GetBlendShapeWeight(0), 150);
+    RenderScreen();
     EXPECT_NEAR(renderer.bounds().center.x, -1, 1e-5f);
     renderer.SetBlendShapeWeight(0, 50);  // one unit left: the quad's edge 0.5 right of the centre
     const gpu::Image half = RenderScreen();

@@ -1,7 +1,7 @@
 // The bundled levels, played headless by their autoplay scripts as a person would: every level
 // from the logo to the map, and three in a row through the map with its special offer watched
 // and skipped. Each level sends its events in the catalogue's order, reaches its afterlife, shows
-// the total its earned boxes add up to, and nothing logs an error.
+// the total its earned boxes add up to, and nothing logs an error or a module's complaint.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,7 @@ void ExpectLevelsPlayed(const PlaythroughRun& run, const lt::test::TempDir& data
                         std::vector<size_t>* levelEnds = nullptr) {
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(run.logErrors.empty()) << "error lines in the log:" << Lines(run.logErrors);
+    EXPECT_TRUE(run.complaints.empty()) << "module complaints in the log:" << Lines(run.complaints);
     const BundledGame game = BundledGame::Read();
     ASSERT_EQ(run.levels.size(), currentLevels.size());
     const std::vector<SentEvent> sent = SentEvents(data.Path().string());

@@ -9,14 +9,17 @@
 #include "data_folder.h"
 #include "events_command.h"
 #include "game_host.h"
+#include "option_checks.h"
 #include "play_command.h"
 #include "play_options.h"
+#include "services/analytics/sdk_manager.h"
 
 namespace lt::app {
 
 int RunCommandLine(int argc, const char* const* argv) {
     CLI::App app{"lifetrail: a casual 3D game in which every level tells one character's life", "lifetrail"};
-    app.set_version_flag("--version", std::string("lifetrail ") + LIFETRAIL_VERSION);
+    // The version the analytics report as the build, so that a player's report and the program agree.
+    app.set_version_flag("--version", std::string("lifetrail ") + lifetrail::SDKManager::kAnalyticsBuild);
     app.require_subcommand(1);
 
     PlayOptions play;
@@ -24,11 +27,11 @@ int RunCommandLine(int argc, const char* const* argv) {
     AddPlayOptions(*playCommand, play);
     std::string dataDir;
     CLI::App* events = app.add_subcommand("events", "print what the game sent to every outside service");
-    events->add_option("--data-dir", dataDir, "the data folder (stored settings, events, caches)");
+    events->add_option("--data-dir", dataDir, "the data folder (stored settings, events, caches)")->check(ExistingFolder());
 
     std::filesystem::path checkFolder;
     CLI::App* check = app.add_subcommand("check", "load every scene, template and data asset and report authoring mistakes");
-    check->add_option("CONTENT_DIR", checkFolder, "the content folder (default: the bundled one)");
+    check->add_option("CONTENT_DIR", checkFolder, "the content folder (default: the bundled one)")->check(NotEmpty());
     AuthorOptions author;
     CLI::App* authorCommand = AddAuthorCommand(app, author);
 

@@ -21,7 +21,9 @@
 #include "platform/input/input.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/input/window_events.h"
+#include "platform/net/reachability.h"
 #include "platform/net/web_delivery.h"
+#include "platform/ui/ui_system.h"
 #include "scene_watch.h"
 #include "shell/preference_manager.h"
 #include "shell/scene_system.h"
@@ -79,6 +81,14 @@ struct RunPlan {
 int RunPlay(const PlayOptions& options, const std::filesystem::path& program, const FrameObserver& afterFrame) {
     const bool windowed = !options.headless && HasDisplay();
     if (std::string problem = CheckPlayOptions(options, windowed); !problem.empty()) return Refuse(problem, 2);
+    // A phone without a network stops on the NO CONNECTION screen, and so does the game here on a
+    // machine without one; that must not read as a broken game to whoever just built it.
+    if (options.offline)
+        setenv("LIFETRAIL_REACHABILITY", "reachable", 1);
+    else if (CurrentReachability() == Reachability::NotReachable)
+        std::fprintf(stderr,
+                     "play: this machine has no network, so the game will wait on its NO CONNECTION screen; "
+                     "to play without a network, add --offline (./scripts/play --offline)\n");
 
     RunPlan plan{options.seed, 1.0f / static_cast<float>(options.fps), options.level, options.fresh, -1,
                  kNetworkLatencySeconds, std::nullopt};
@@ -113,7 +123,8 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
     }
 
     // A window on its own takes network answers as they come; every other run must repeat
-    // itself, so answers arrive a fixed latency of simulated time after their request.
+    // itself, so answers arrive a fixed latency of simulated time after their request, and a
+    // server that does not answer times out in simulated time (web_delivery.h).
     std::optional<ScopedWebDeliveryTiming> networkTiming;
     if (!windowed || plan.replay || !options.record.empty())
         networkTiming.emplace(WebDeliveryTiming{[] { return Time::realtimeSinceStartup(); }, plan.networkLatency});
@@ -122,7 +133,7 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
                                  : !options.screenshots.empty() ? gpu::Backend::Offscreen
                                                                 : gpu::Backend::Null;
     std::unique_ptr<GameHost> host =
-        GameHost::Start({content, dataFolder, plan.seed, backend, plan.startEpochSeconds}, error);
+        GameHost::Start({content, dataFolder, plan.seed, backend, plan.startEpochSeconds, options.size}, error);
     if (!host)
         return Refuse(backend == gpu::Backend::Window ? "cannot open a window (" + error + "); try --headless"
                                                       : error);
@@ -137,7 +148,7 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
     ScriptedInputSource* scripted = nullptr;
     std::unique_ptr<InputSource> source;
     if (plan.replay) {
-        auto replay = ReplaySource(*plan.replay);
+        auto replay = ReplaySource(*plan.replay, host->screenSize());
         scripted = replay.get();
         source = std::move(replay);
     } else if (windowed && !options.autoplay) {
@@ -149,8 +160,11 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
         scripted = script.get();
         source = std::move(script);
     }
-    RunRecording recording{plan.seed, plan.timeStep, plan.level, plan.fresh, plan.startEpochSeconds, plan.networkLatency, 0, {}};
-    if (!options.record.empty()) source = std::make_unique<RecordingInputSource>(std::move(source), recording.events);
+    RunRecording recording{plan.seed,           plan.timeStep,       plan.level, plan.fresh,
+                           plan.startEpochSeconds, plan.networkLatency, 0,          host->screenSize(), {}};
+    if (!options.record.empty())
+        source = std::make_unique<RecordingInputSource>(std::move(source), recording.events,
+                                                        [] { return UiSystem::Current().screenSize(); });
     engine.GetSystem<InputSystem>().SetSource(std::move(source));
     std::optional<Autoplayer> autoplay;
     if (options.autoplay) autoplay.emplace(content / "autoplay", *scripted, options.offer == "watch");
@@ -186,6 +200,11 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
         }
         engine.Step(plan.timeStep);
         ++frames;
+        // Headless, nobody is there to see the game stuck on the scene it could not leave.
+        if (!windowed && !scenes.LoadFailure().empty()) {
+            stopped = "a scene failed to load, so the game cannot go on: " + scenes.LoadFailure();
+            break;
+        }
         if (frames == 1 && engine.activeScene().buildIndex() != SceneSystem::kLogoBuildIndex) {
             stopped = "the logo scene (" + SceneManagement().ScenePath(SceneSystem::kLogoBuildIndex) + ") did not load";
             break;

@@ -35,7 +35,7 @@ void LevelNode::UnlockNode() { ShowOnly(unlockedImage); }
 void LevelNode::SetCurrentNode() {
     ShowOnly(currentImage);
     if (!_nodeData.isSpecial) return;
-    MapOpener* map = MapOpener::Instance().Get();
+    MapOpener* map = SceneInstance<MapOpener>::Find();
     if (!map) {
         LogError("map: LevelNode on '" + gameObject().Path() +
                  "': SetCurrentNode: the scene has no MapOpener to show the special level's picture");

@@ -34,7 +34,7 @@ void LevelSelectionController::Update() {
         if (ParseInteger(hit.graphic->gameObject().name(), n)) picked.push_back(n);
     }
     if (picked.empty()) return;
-    MapOpener* map = MapOpener::Instance().Get();
+    MapOpener* map = SceneInstance<MapOpener>::Find();
     if (!map) {
         LogError("map: LevelSelectionController on '" + gameObject().Path() + "': the scene has no MapOpener to select node " +
                  std::to_string(picked.front()));

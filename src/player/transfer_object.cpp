@@ -2,7 +2,7 @@
 
 #include "platform/tween/tween.h"
 #include "segments/counter_enabler.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
@@ -28,7 +28,7 @@ void TransferObject::AddToCollection(GameObject& item) {
     else
         item.SetActive(false);
     _collection.push_back(&item);
-    Required(CounterEnabler::Instance().Get(), "CounterEnabler").SetCounterTextCollectable(*this);
+    SceneInstance<CounterEnabler>::Require(*this).SetCounterTextCollectable(CollectionCount());
     if (CollectionCount() == _collectionSize) FireCallback();
 }
 

@@ -20,6 +20,7 @@
 #include "scene_watch.h"
 #include "screens/level_end_panel.h"
 #include "segments/segment.h"
+#include "shell/event_manager.h"
 #include "shell/scene_system.h"
 #include "support/log_capture.h"
 #include "support/read_file.h"
@@ -27,7 +28,8 @@
 namespace lt::app::test {
 namespace {
 
-using lifetrail::AfterLifeSequence;
+using lifetrail::EventManager;
+using lifetrail::SceneInstance;
 using lifetrail::LevelEndPanel;
 using lifetrail::LifeReportSO;
 
@@ -52,7 +54,7 @@ LevelSeen* g_level = nullptr;  // the level scene being played
 std::string g_earnedList;
 
 void ReportBegins() {
-    const LevelEndPanel* panel = LevelEndPanel::Instance().Get();
+    const LevelEndPanel* panel = SceneInstance<LevelEndPanel>::Find();
     if (!g_level || !panel || g_earnedList.empty()) return;
     const auto earned = Content().LoadAsset<LifeReportSO>(g_earnedList);
     g_level->reportBegan = true;
@@ -66,7 +68,7 @@ void ReportBegins() {
 }
 
 void AfterlifeCompleted() {
-    const LevelEndPanel* panel = LevelEndPanel::Instance().Get();
+    const LevelEndPanel* panel = SceneInstance<LevelEndPanel>::Find();
     if (!g_level) return;
     g_level->afterlifeCompleted = true;
     if (panel) g_level->shownTotal = panel->currentScore;
@@ -94,10 +96,10 @@ public:
             },
             /*includeInactive=*/true);
         g_level = &level;
-        AfterLifeSequence::OnAfterLifeSequenceLoad.Remove(&ReportBegins);
-        AfterLifeSequence::OnAfterLifeSequenceLoad.Add(&ReportBegins);
-        AfterLifeSequence::OnAfterLifeCompleted.Remove(&AfterlifeCompleted);
-        AfterLifeSequence::OnAfterLifeCompleted.Add(&AfterlifeCompleted);
+        EventManager::OnAfterLifeSequenceLoad.Remove(&ReportBegins);
+        EventManager::OnAfterLifeSequenceLoad.Add(&ReportBegins);
+        EventManager::OnAfterLifeCompleted.Remove(&AfterlifeCompleted);
+        EventManager::OnAfterLifeCompleted.Add(&AfterlifeCompleted);
     }
 
 private:

@@ -102,7 +102,7 @@ TEST_F(LevelPanels, FirstStageInformationPopsCountsItsOwnAgeAndShrinks) {
 TEST_F(LevelPanels, TransitionerSwitchesToTheNamedStageBehindTheSlideAndCountsTheAgeOn) {
     Start();
     Run(1.5f);
-    SegmentController& controller = *SegmentController::Instance();
+    SegmentController& controller = *SceneInstance<SegmentController>::Find();
     Ref<Transform> oldPlayer = Object("S1/Player").transform();  // leaves the stage when it ends
     Object("S1/Transitioner").GetComponent<SegmentTransitioner>()->StartTransition();
     EXPECT_TRUE(Object("UI/Slide").activeSelf());
@@ -138,7 +138,7 @@ TEST_F(LevelPanels, ReviveOfferGrowsInThenShowsRejectAndRejectingFailsTheStageOn
     Start();
     Run(1.0f);
     Counter& ends = GameObject::Create("Ends").AddComponent<Counter>();
-    SegmentController::Instance()->OnScenarioEnd.Add(&ends, &Counter::CountSegment);
+    SceneInstance<SegmentController>::Find()->OnScenarioEnd.Add(&ends, &Counter::CountSegment);
     // Shown, revived (no ad is ready: the revive is granted), shown again, then rejected.
     Lives().LoseLifePoint();
     EXPECT_TRUE(Object("UI/Revive/Body").activeSelf());
@@ -206,8 +206,13 @@ TEST_F(LevelPanels, FirstTapStartsTheGameOnceAndHidesTheOverlay) {
     Counter& starts = GameObject::Create("Starts").AddComponent<Counter>();
     EventManager::OnGameStart.Add(&starts, &Counter::Count);
     Run(0.2f);
+    // The character is still spinning in: the overlay waits for it, and a tap starts nothing.
+    EXPECT_FALSE(Object("UI/PreGame/Overlay").activeSelf());
+    Tap();
+    Run(0.04f);
     EXPECT_EQ(starts.calls, 0);
-    EXPECT_TRUE(Object("UI/PreGame/Overlay").activeSelf());
+    Run(0.8f);
+    EXPECT_TRUE(Object("UI/PreGame/Overlay").activeSelf()) << "shown once the character can move";
     Tap();
     Run(0.04f);
     EXPECT_EQ(starts.calls, 1);

@@ -19,6 +19,7 @@
 namespace lt::app {
 
 using lifetrail::PlayerMovement;
+using lifetrail::SceneInstance;
 using lifetrail::SegmentController;
 
 namespace {
@@ -62,10 +63,10 @@ std::optional<Vector2> ScreenPointOf(GameObject& object) {
 }
 
 PlayerMovement* CurrentPlayer() {
-    SegmentController* controller = SegmentController::Instance();
+    SegmentController* controller = SceneInstance<SegmentController>::Find();
     if (!controller) return nullptr;
     lifetrail::Segment* segment = controller->CurrentSegment().Get();
-    return segment ? segment->SegmentPlayer().Get() : nullptr;
+    return segment ? dynamic_cast<PlayerMovement*>(segment->SegmentPlayer().Get()) : nullptr;
 }
 
 float GroundDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
@@ -89,6 +90,7 @@ void Autoplayer::BeginScene() {
     _step = 0;
     _stepStart = Now();
     _tapped = _offerSeen = false;
+    _walker.Reset();
     const std::filesystem::path file = _scripts / (_sceneName + ".json");
     if (!std::filesystem::exists(file)) return;
     std::string error;
@@ -115,6 +117,7 @@ void Autoplayer::Update() {
         ++_step;
         _stepStart = Now();
         _tapped = _offerSeen = false;
+        _walker.Reset();
         _waitingFor.clear();
         return;
     }
@@ -136,7 +139,7 @@ bool Autoplayer::RunStep(const AutoplayStep& step) {
             _waitingFor = step.target + " is still active";
             return !ActiveAt(step.target);
         case AutoplayStepKind::WaitSegment: {
-            SegmentController* controller = SegmentController::Instance();
+            SegmentController* controller = SceneInstance<SegmentController>::Find();
             lifetrail::Segment* current = controller ? controller->CurrentSegment().Get() : nullptr;
             _waitingFor = "the current segment is " + (current ? "'" + current->gameObject().name() + "'" : "none") +
                           ", not '" + step.target + "'";
@@ -177,6 +180,12 @@ bool Autoplayer::Tap(const std::string& path, std::string& waitingFor) {
 bool Autoplayer::WalkTo(const AutoplayStep& step, std::string& waitingFor) {
     GameObject* target = FindPath(step.target);
     PlayerMovement* player = CurrentPlayer();
+    // A walk into a gate is over once the walker's stage has ended, wherever its threshold took it.
+    if (_walker && (!player || &player->gameObject() != _walker.Get())) {
+        ReleaseStick();
+        return true;
+    }
+    if (player) _walker = &player->gameObject();
     Camera* camera = Camera::main();
     if (!target || !player || !camera) {
         ReleaseStick();
@@ -217,10 +226,13 @@ bool Autoplayer::WalkTo(const AutoplayStep& step, std::string& waitingFor) {
 }
 
 void Autoplayer::HoldStick(Vector2 direction) {
+    SegmentController* controller = SceneInstance<SegmentController>::Find();
+    FloatingJoystick* stick = controller ? controller->Joystick().Get() : nullptr;
+    if (!stick) stick = FindFirstObjectByType<FloatingJoystick>();
+    // A stick hidden and shown again (a panel, a restarted stage) has let go of the finger: lift it
+    // and touch again, as a person would.
+    if (_stickHeld && _input.Done() && stick && !stick->isHeld()) ReleaseStick();
     if (!_stickHeld) {
-        SegmentController* controller = SegmentController::Instance();
-        FloatingJoystick* stick = controller ? controller->Joystick().Get() : nullptr;
-        if (!stick) stick = FindFirstObjectByType<FloatingJoystick>();
         const RectTransform* area = stick ? AsRectTransform(&stick->transform()) : nullptr;
         if (!area) return;
         _stickOrigin = area->ScreenRect().center();

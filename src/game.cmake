@@ -14,7 +14,7 @@ if(game_sources)
   target_include_directories(lifetrail_game PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(lifetrail_game
     PUBLIC lifetrail_core lifetrail_tween lifetrail_data lifetrail_physics lifetrail_nav lifetrail_anim
-           lifetrail_render lifetrail_ui lifetrail_input lifetrail_storage lifetrail_net lifetrail_sdk
+           lifetrail_render lifetrail_audio lifetrail_ui lifetrail_input lifetrail_storage lifetrail_net lifetrail_sdk
     PRIVATE lifetrail_warnings)
   lifetrail_use_precompiled_header(lifetrail_game code)
 endif()
@@ -24,7 +24,7 @@ endif()
 # registered types themselves (whole-archive links would repeat libraries that reach one another
 # as dependencies), and link the libraries for everything else.
 set(LIFETRAIL_REGISTERED_LIBRARIES lifetrail_game lifetrail_data lifetrail_physics lifetrail_nav lifetrail_anim
-    lifetrail_render lifetrail_ui lifetrail_tween)
+    lifetrail_render lifetrail_audio lifetrail_ui lifetrail_tween)
 function(lifetrail_link_game target)
   target_link_libraries(${target} PRIVATE lifetrail_game)
   foreach(library ${LIFETRAIL_REGISTERED_LIBRARIES})

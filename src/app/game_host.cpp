@@ -1,7 +1,9 @@
 #include "game_host.h"
 
+#include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/data/content_library.h"
+#include "platform/data/data_error.h"
 #include "platform/render/scene/camera.h"
 #include "platform/render/scene/render_system.h"
 #include "platform/sdk/build_settings.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr const char* kBuildSettingsFile = "build_settings.json";
 constexpr const char* kRemoteConfigFile = "config/remote_config.json";
+constexpr const char* kSoundBankFile = "audio/sounds.json";
 // The UI font: the content's own when it brings one, else the system's.
 constexpr const char* kContentFont = "fonts/ui.ttf";
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -37,6 +40,25 @@ ServicesSettings ServicesIn(const HostSettings& settings, const BuildSettings& b
         services.remoteConfig.fileRoot = std::filesystem::absolute(settings.content);
     }
     return services;
+}
+
+/// A sound device when asked for and one opens, else silence; the content's sound bank. Neither a
+/// missing device nor a bad bank stops the game: each is one line, and the game plays on silent.
+void StartAudio(const HostSettings& settings) {
+    AudioSystem& audio = AudioSystem::Current();
+    if (settings.sound) {
+        std::string error;
+        if (std::unique_ptr<AudioBackend> device = CreateMixerBackend(error))
+            audio.UseBackend(std::move(device));
+        else
+            LogError("audio: no sound device (" + error + "); the game plays silent");
+    }
+    if (!std::filesystem::exists(settings.content / kSoundBankFile)) return;
+    try {
+        audio.UseSoundBank(*Content().LoadAsset<SoundBank>(kSoundBankFile));
+    } catch (const DataError& error) {
+        LogError(std::string("audio: ") + error.what() + "; the game plays without its sounds");
+    }
 }
 
 /// The screen camera drawn last, whose picture the world-space canvases lie on: the gameplay
@@ -67,6 +89,7 @@ std::unique_ptr<GameHost> GameHost::Start(const HostSettings& settings, std::str
     // Made after the engine: a new engine resets the game's static state.
     StoredSettings::Install(*host->_store);
     Content().SetRoot(settings.content);
+    StartAudio(settings);
 
     if (const std::filesystem::path file = settings.content / kBuildSettingsFile; std::filesystem::exists(file)) {
         BuildSettingsLoad load = LoadBuildSettings(file);

@@ -122,7 +122,7 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
                                  : !options.screenshots.empty() ? gpu::Backend::Offscreen
                                                                 : gpu::Backend::Null;
     std::unique_ptr<GameHost> host =
-        GameHost::Start({content, dataFolder, plan.seed, backend, plan.startEpochSeconds}, error);
+        GameHost::Start({content, dataFolder, plan.seed, backend, plan.startEpochSeconds, windowed}, error);
     if (!host)
         return Refuse(backend == gpu::Backend::Window ? "cannot open a window (" + error + "); try --headless"
                                                       : error);

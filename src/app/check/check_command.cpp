@@ -4,6 +4,7 @@
 
 #include "check/content_files.h"
 #include "check/level_rules.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/core.h"
 #include "platform/data/data.h"
 
@@ -50,7 +51,13 @@ Findings CheckContent(const fs::path& contentFolder) {
     }
     Engine engine;
     Content().SetRoot(contentFolder);
+    // Sounds are decoded whole, on no device; without the decoder the silent backend still reads
+    // their headers.
+    std::string decoderError;
+    if (std::unique_ptr<AudioBackend> decoder = CreateDecodingBackend(decoderError))
+        AudioSystem::Current().UseBackend(std::move(decoder));
     const std::vector<LoadedScene> scenes = LoadContentFiles(findings);
+    CheckAudioFiles(findings);
     const int sceneCount = SceneManagement().sceneCountInBuildSettings();
     for (const LoadedScene& scene : scenes) {
         try {

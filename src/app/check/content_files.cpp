@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/audio/audio_system.h"
 #include "platform/data/content_library.h"
 #include "platform/data/data_error.h"
 #include "platform/data/registry.h"
@@ -23,12 +24,12 @@ Finding LoadError(const std::string& file, const DataError& error) {
     return {file, "", message};
 }
 
-std::vector<std::string> JsonFilesUnder(const fs::path& root) {
+std::vector<std::string> FilesUnder(const fs::path& root, std::initializer_list<const char*> extensions) {
     std::vector<std::string> files;
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error))
-        if (it->is_regular_file() && it->path().extension() == ".json")
+        if (it->is_regular_file() && std::find(extensions.begin(), extensions.end(), it->path().extension()) != extensions.end())
             files.push_back(it->path().lexically_relative(root).generic_string());
     std::sort(files.begin(), files.end());
     return files;
@@ -46,6 +47,16 @@ bool IsOtherFormat(const std::string& file) {
 }
 
 }  // namespace
+
+void CheckAudioFiles(Findings& findings) {
+    AudioSystem& audio = AudioSystem::Current();
+    for (const std::string& file : FilesUnder(Content().root(), {".wav", ".ogg"})) audio.Clip(file);
+    std::vector<Finding> unreadable;
+    for (const auto& [path, clip] : audio.clips())
+        if (!clip->loaded()) unreadable.push_back({path, "", "the sound cannot be read: " + clip->error});
+    std::sort(unreadable.begin(), unreadable.end(), [](const Finding& a, const Finding& b) { return a.file < b.file; });
+    findings.insert(findings.end(), unreadable.begin(), unreadable.end());
+}
 
 std::vector<LoadedScene> LoadContentFiles(Findings& findings) {
     ContentLibrary& content = Content();
@@ -65,7 +76,7 @@ std::vector<LoadedScene> LoadContentFiles(Findings& findings) {
         }
     }
 
-    for (const std::string& file : JsonFilesUnder(content.root())) {
+    for (const std::string& file : FilesUnder(content.root(), {".json"})) {
         if (inBuild.count(file)) continue;
         nlohmann::json doc;
         try {

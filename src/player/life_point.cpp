@@ -9,6 +9,7 @@
 #include "services/config/remote_config_manager.h"
 #include "services/outside_services.h"
 #include "shell/preference_manager.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 
@@ -36,6 +37,7 @@ void LifePoint::LoseLifePoint() {
     config.SendSegmentLifeLostEvent(PreferenceManager::CurrentLevel(), Engine::Current().activeScene().name(),
                                     current.GetSegmentName());
     --LifeCount;
+    PlayGameSound(GameSound::LifeLost);
     // Only 0 is compared: a count already below it runs the callback again.
     if (LifeCount != 0) {
         FireCallback();
@@ -48,6 +50,7 @@ void LifePoint::LoseLifePoint() {
 void LifePoint::TaskOnRewardedSuccess() {
     _reviveOfferPending = false;
     LifeCount = 1;
+    PlayGameSound(GameSound::Revived);
     FireCallback();
 }
 

@@ -5,6 +5,7 @@
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
 #include "segments/scene_requirement.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 
@@ -26,6 +27,7 @@ void PlayerMovement::Update() {
     const Vector3 right = _isNonCameraDirection ? vec3::right : _cam->transform().right();
     _dir = forward * joystick->Vertical() + right * joystick->Horizontal();
     Steer(_dir, agent->isOnNavMesh());
+    _footsteps.Advance(Magnitude(agent->velocity()), Time::deltaTime());
 }
 
 void PlayerMovement::ActivatePlayer() {

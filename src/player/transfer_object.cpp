@@ -3,6 +3,7 @@
 #include "platform/tween/tween.h"
 #include "segments/counter_enabler.h"
 #include "segments/scene_requirement.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 
@@ -28,6 +29,7 @@ void TransferObject::AddToCollection(GameObject& item) {
     else
         item.SetActive(false);
     _collection.push_back(&item);
+    PlayGameSound(GameSound::HandOver);
     Required(CounterEnabler::Instance().Get(), "CounterEnabler").SetCounterTextCollectable(*this);
     if (CollectionCount() == _collectionSize) FireCallback();
 }

@@ -20,6 +20,7 @@
 #include "services/outside_services.h"
 #include "shell/game_manager.h"
 #include "shell/preference_manager.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 
@@ -108,6 +109,7 @@ void Segment::SegmentEnd() {
     const std::string level = ActiveSceneName();
     const std::string name = GetSegmentName();
     Log("Event Debug Segment Completed: " + tag);
+    PlayGameSound(IsFailed ? GameSound::StageLost : GameSound::StageWon);
     OutsideServices().progression.AddDesignEvent(tag + "_" + status);
     Config().SendSegmentCompleteEvent(order, level, name);
     Config().SendEvent(tag + "_" + status);

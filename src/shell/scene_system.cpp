@@ -6,6 +6,7 @@
 #include "services/config/remote_config_manager.h"
 #include "shell/event_manager.h"
 #include "shell/preference_manager.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 namespace {
@@ -17,6 +18,7 @@ SceneSystem* SceneSystem::instance() { return s_instance.Get(); }
 
 void SceneSystem::Awake() {
     if (!s_instance) s_instance = this;
+    StartGameSounds();
     SetEvents(true);
 }
 
@@ -26,9 +28,12 @@ void SceneSystem::Start() {
     switch (sceneType) {
         case SceneTypes::Logo: StartRoutine(LogoRoutine()); break;
         case SceneTypes::Loading: StartRoutine(LoadingRoutine()); break;
-        case SceneTypes::Game: EventManager::SceneStartEvent(); break;
-        case SceneTypes::None:
-        case SceneTypes::Map: break;
+        case SceneTypes::Game:
+            PlayGameMusic(GameMusic::Levels);
+            EventManager::SceneStartEvent();
+            break;
+        case SceneTypes::Map: PlayGameMusic(GameMusic::MapAndReport); break;
+        case SceneTypes::None: break;
     }
 }
 

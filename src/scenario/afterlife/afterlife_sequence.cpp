@@ -10,6 +10,7 @@
 #include "segments/scene_requirement.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 
@@ -134,6 +135,7 @@ void AfterLifeSequence::CreateHeadAccessory() {
     made.transform().SetParent(&headPoint);
     made.transform().SetLocalPosition(vec3::zero);
     accessory.light->SetActive(true);
+    PlayGameSound(accessory.verticalMove > 0 ? GameSound::Heaven : GameSound::Hell);
 
     Ref<Transform> ghostRef = &ghost;
     const float finalScale = accessory.finalScale;

@@ -10,6 +10,7 @@
 #include "platform/storage/stored_settings.h"
 #include "platform/ui/main_camera_projector.h"
 #include "platform/ui/ui_system.h"
+#include "services/consent_gate.h"
 #include "services/outside_services.h"
 #include "shell/game_settings.h"
 
@@ -105,6 +106,7 @@ std::unique_ptr<GameHost> GameHost::Start(const HostSettings& settings, std::str
     auto services = std::make_unique<Services>(ServicesIn(settings, lifetrail::CurrentBuildSettings()));
     host->_services = services.get();
     host->_engine->GetSystem<ServicesSystem>().Attach(std::move(services));
+    lifetrail::FollowConsent();  // nothing is recorded before the player answers
     // In a window the test ads are seen and closed by the player; elsewhere they run unseen.
     if (settings.backend == gpu::Backend::Window) {
         host->_adScreens = std::make_unique<TestAdScreens>(host->_services->ads);

@@ -23,6 +23,7 @@
 #include "platform/input/window_events.h"
 #include "platform/net/web_delivery.h"
 #include "scene_watch.h"
+#include "shell/consent.h"
 #include "shell/preference_manager.h"
 #include "shell/scene_system.h"
 
@@ -131,6 +132,13 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
     if (SceneManagement().sceneCountInBuildSettings() == 0)
         return Refuse(content.string() + "/build.json lists no scenes");
     if (plan.level) lifetrail::PreferenceManager::SetCurrentLevel(*plan.level);
+    // Runs that play themselves answer the consent question as told (accept by default); a
+    // player in a window answers it in the game.
+    const bool playsItself = !windowed || options.autoplay || plan.replay;
+    if (const std::optional<std::string> consent = options.consent ? options.consent
+                                                   : playsItself ? std::optional<std::string>("accept")
+                                                                 : std::nullopt)
+        lifetrail::Consent::Answer(*consent == "accept", *consent == "accept");
 
     // Input: the window's, the recording's, autoplay's, or none; recorded on its way in when asked.
     LiveInputSource* live = nullptr;

@@ -1,6 +1,6 @@
 #include "screens/settings_panel.h"
 
-#include "services/consent/consent.h"
+#include "shell/consent.h"
 #include "services/game_pause.h"
 #include "shell/game_settings.h"
 #include "shell/scene_system.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "screens/settings_panel.h"
-#include "services/consent/consent.h"
+#include "shell/consent.h"
 #include "services/game_pause.h"
 #include "shell/game_settings.h"
 #include "shell/preference_manager.h"

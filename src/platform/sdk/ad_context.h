@@ -20,6 +20,7 @@ struct AdContext {
     EventJournal& journal;
     AdPresenter* presenter = nullptr;
     bool initialized = false;
+    bool personalised = true;
     std::mt19937 random;
     CallbackQueue queue;
 

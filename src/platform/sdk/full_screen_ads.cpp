@@ -54,8 +54,9 @@ void FullScreenAds::Show(const std::string& adUnit, const std::string& placement
         return;
     }
     _units[adUnit] = UnitState::Showing;
-    _context.journal.Record(now, "ads", "show",
-                            {{"format", std::string(sdk::ToString(_format))}, {"adUnit", adUnit}, {"placement", placement}});
+    std::vector<EventParameter> show = {{"format", std::string(sdk::ToString(_format))}, {"adUnit", adUnit}, {"placement", placement}};
+    if (!_context.personalised) show.push_back({"nonPersonalised", true});
+    _context.journal.Record(now, "ads", "show", show);
     _context.queue.Post(now, [this, ad] {
         OnAdDisplayedEvent.Invoke(ad.adUnitIdentifier, ad);
         _context.journal.Record(_context.clock.Now(), "ads", "revenue_paid",

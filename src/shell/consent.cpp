@@ -1,4 +1,4 @@
-#include "services/consent/consent.h"
+#include "shell/consent.h"
 
 #include "platform/storage/stored_settings.h"
 
@@ -27,9 +27,10 @@ void Consent::Answer(bool analytics, bool personalisedAds) {
 
 Event<>& Consent::changed() { return s_changed; }
 
-std::string Consent::Describe() {
-    if (!Answered()) return "unanswered";
-    return std::string("analytics ") + (Analytics() ? "on" : "off") + ", personalised ads " + (PersonalisedAds() ? "on" : "off");
+std::string Consent::Describe(SettingsStore& store) {
+    if (store.GetInt(kAnsweredKey, 0) == 0) return "unanswered";
+    auto onOff = [&store](const char* key) { return store.GetInt(key, 0) != 0 ? "on" : "off"; };
+    return std::string("analytics ") + onOff(kAnalyticsKey) + ", personalised ads " + onOff(kPersonalisedAdsKey);
 }
 
 }  // namespace lifetrail

@@ -3,6 +3,9 @@
 // collected (event and progression analytics, attribution) and whether ads may be personalised.
 // Until the player answers, neither is allowed. A change takes effect at once: listeners hear it.
 
+#include <string>
+
+#include "platform/storage/settings_store.h"
 #include "shell/game.h"
 
 namespace lifetrail {
@@ -18,8 +21,8 @@ public:
     static void Answer(bool analytics, bool personalisedAds);
     /// Raised after every Answer; a new engine clears it.
     static Event<>& changed();
-    /// "unanswered", or "analytics on|off, personalised ads on|off".
-    static std::string Describe();
+    /// "unanswered", or "analytics on|off, personalised ads on|off", as `store` holds it.
+    static std::string Describe(SettingsStore& store);
 };
 
 }  // namespace lifetrail

@@ -133,12 +133,10 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
         return Refuse(content.string() + "/build.json lists no scenes");
     if (plan.level) lifetrail::PreferenceManager::SetCurrentLevel(*plan.level);
     // Runs that play themselves answer the consent question as told (accept by default); a
-    // player in a window answers it in the game.
+    // player in a window, or "ask", answers it in the game.
     const bool playsItself = !windowed || options.autoplay || plan.replay;
-    if (const std::optional<std::string> consent = options.consent ? options.consent
-                                                   : playsItself ? std::optional<std::string>("accept")
-                                                                 : std::nullopt)
-        lifetrail::Consent::Answer(*consent == "accept", *consent == "accept");
+    const std::string consent = options.consent.value_or(playsItself ? "accept" : "ask");
+    if (consent != "ask") lifetrail::Consent::Answer(consent == "accept", consent == "accept");
 
     // Input: the window's, the recording's, autoplay's, or none; recorded on its way in when asked.
     LiveInputSource* live = nullptr;

@@ -26,9 +26,9 @@ void AddPlayOptions(CLI::App& play, PlayOptions& o) {
     play.add_option("--offer", o.offer, "autoplay's answer to the map's special offer")
         ->check(CLI::IsMember({"watch", "skip"}));
     play.add_option("--consent", o.consent,
-                    "the player's answer to the consent question, stored before the game starts (runs without a "
-                    "window and autoplay: accept when not given)")
-        ->check(CLI::IsMember({"accept", "decline"}));
+                    "the player's answer to the consent question, stored before the game starts; ask: the game asks "
+                    "(runs without a window and autoplay: accept when not given)")
+        ->check(CLI::IsMember({"accept", "decline", "ask"}));
 }
 
 std::string CheckPlayOptions(const PlayOptions& o, bool windowed) {

@@ -28,7 +28,7 @@ struct PlayOptions {
     std::filesystem::path record;     // write the run's input here
     std::filesystem::path replay;     // play this recorded run's input back
     std::string offer = "watch";      // the map's special offer under autoplay: "watch" or "skip"
-    std::optional<std::string> consent;  // "accept" or "decline", stored before the logo scene
+    std::optional<std::string> consent;  // "accept", "decline" (stored before the logo) or "ask"
 };
 
 /// Declares the options on the `play` command.

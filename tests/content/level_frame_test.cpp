@@ -28,6 +28,10 @@
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
 #include "service_launch.h"
+#include "platform/ui/button.h"
+#include "services/analytics/sdk_manager.h"
+#include "services/consent_gate.h"
+#include "shell/consent.h"
 #include "services/ads/interstitial_ad_manager.h"
 #include "services/ads/rewarded_ad_manager.h"
 #include "services/config/remote_config_manager.h"
@@ -69,8 +73,10 @@ protected:
 
     void Run(float seconds) { lt::test::StepSeconds(launch.engine, seconds, kFrame); }
 
-    /// Half a second of the logo scene (it goes on after one), with the bundled level order in force.
+    /// Half a second of the logo scene (it goes on after one), with the bundled level order in force,
+    /// on a launch after the consent question was answered.
     void OpenLogo() {
+        Consent::Answer(true, true);
         SceneManagement().LoadScene(0);
         Run(0.5f);
         ASSERT_NE(RemoteConfigManager::instance(), nullptr);
@@ -112,6 +118,36 @@ TEST_F(LevelFrameTest, LogoMakesTheServicesServesTheBundledOrderAndGoesOnToLoadi
     EXPECT_EQ(SceneManagement().activeSceneName(), "loading");
     EXPECT_EQ(SceneSystem::instance()->LevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
     EXPECT_NE(RemoteConfigManager::instance(), nullptr) << "the services survive the scene change";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(LevelFrameTest, AFirstLaunchAsksBeforeAnyAnalyticsOrAdServiceStartsAndWaitsForTheAnswer) {
+    FollowConsent();  // as the program does
+    SceneManagement().LoadScene(0);
+    Run(3);
+    EXPECT_EQ(SceneManagement().activeSceneName(), "logo");
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(SDKManager::instance(), nullptr);
+    EXPECT_EQ(InterstitialAdManager::Instance(), nullptr);
+    EXPECT_TRUE(Object("Consent/Panel").activeSelf());
+    for (const char* service : {"analytics", "progression", "attribution", "ads"})
+        EXPECT_TRUE(launch.Sent(service).empty()) << service;
+
+    auto click = [](const std::string& path) { Object(path).GetComponent<Button>()->Click(); };
+    click("Consent/Panel/Question/Manage");
+    click("Consent/Panel/Question/Choices/Analytics/Switch");  // analytics off, personalised ads on
+    click("Consent/Panel/Question/Choices/Save");
+    EXPECT_TRUE(Consent::Answered());
+    EXPECT_FALSE(Consent::Analytics());
+    EXPECT_TRUE(Consent::PersonalisedAds());
+    EXPECT_FALSE(Object("Consent/Panel").activeSelf());
+    EXPECT_NE(SDKManager::instance(), nullptr);
+    EXPECT_NE(InterstitialAdManager::Instance(), nullptr);
+    Run(1.2f);  // the logo's second runs from the answer
+    EXPECT_EQ(SceneManagement().activeSceneName(), "loading");
+    EXPECT_FALSE(launch.Sent("ads").empty());  // the ads started once answered
+    for (const char* service : {"analytics", "progression", "attribution"})
+        EXPECT_TRUE(launch.Sent(service).empty()) << service;
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

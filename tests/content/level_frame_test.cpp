@@ -241,14 +241,19 @@ TEST_F(LevelFrameTest, TheGravePlateCarriesTheLifesNameBesideTheGhost) {
 }
 
 // What can be on screen together lies inside the screen, above the banner and apart, on both
-// phones: the play HUD, and the end screen's buttons under its report window and the level label.
+// phones: the play HUD, the end screen's buttons under its report window and the level label, and
+// the open settings window.
 TEST_F(LevelFrameTest, TheHudFitsPhoneScreensAboveTheBannerWithoutOverlaps) {
     OpenLogo();
     OpenFixtureLevel();
     const std::vector<std::vector<std::string>> together = {
         {"Frame/HUD/LevelLabel", "Frame/HUD/Info/Panel", "Frame/HUD/Counter", "Frame/HUD/AdCounter/Panel",
-         "Frame/HUD/PreGame/Overlay/Text", "Frame/HUD/Tutorial/Hint", "Frame/HUD/Tutorial/Text"},
-        {"Frame/HUD/LevelLabel", "Frame/EndScreen/Canvas/Buttons/Next", "Frame/EndScreen/Canvas/Buttons/Restart"}};
+         "Frame/HUD/PreGame/Overlay/Text", "Frame/HUD/Tutorial/Hint", "Frame/HUD/Tutorial/Text",
+         "Frame/SettingsCanvas/Settings/Gear"},
+        {"Frame/HUD/LevelLabel", "Frame/EndScreen/Canvas/Buttons/Next", "Frame/EndScreen/Canvas/Buttons/Restart",
+         "Frame/SettingsCanvas/Settings/Gear"},
+        {"Frame/SettingsCanvas/Settings/Panel/Window"}};
+    Object("Frame/SettingsCanvas/Settings/Gear").GetComponent<Button>()->Click();  // the settings open
     for (const Vector2Int& screen : {Vector2Int(828, 1792), Vector2Int(414, 896)}) {
         SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
         UiSystem::Current().SetScreenSize(screen);

@@ -29,6 +29,9 @@ void AddPlayOptions(CLI::App& play, PlayOptions& o) {
                     "the player's answer to the consent question, stored before the game starts; ask: the game asks "
                     "(runs without a window and autoplay: accept when not given)")
         ->check(CLI::IsMember({"accept", "decline", "ask"}));
+    play.add_flag("--offline", o.offline,
+                  "play on a machine without a network (otherwise the game waits on its NO CONNECTION "
+                  "screen, as a phone without a network does)");
 }
 
 std::string CheckPlayOptions(const PlayOptions& o, bool windowed) {

@@ -29,6 +29,7 @@ struct PlayOptions {
     std::filesystem::path replay;     // play this recorded run's input back
     std::string offer = "watch";      // the map's special offer under autoplay: "watch" or "skip"
     std::optional<std::string> consent;  // "accept", "decline" (stored before the logo) or "ask"
+    bool offline = false;             // the device counts as online on a machine without a network
 };
 
 /// Declares the options on the `play` command.

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/render/image.h"
 #include "play_runner.h"
+#include "support/read_file.h"
 #include "support/temp_dir.h"
 
 namespace lt::app {
@@ -128,6 +131,47 @@ TEST(Autoplay, AStepThatTimesOutStopsTheRunAndSaysWhich) {
     EXPECT_NE(outcome.errors.find("autoplay/level01.json: step 2"), std::string::npos) << outcome.errors;
     EXPECT_NE(outcome.errors.find("timed out after 1 s: Stage/Nowhere is not in scene 'level01'"), std::string::npos)
         << outcome.errors;
+}
+
+/// The machine's reachability as LIFETRAIL_REACHABILITY states it, for one test.
+class ReachabilityFor {
+public:
+    explicit ReachabilityFor(const char* value) : _was(std::getenv("LIFETRAIL_REACHABILITY")) {
+        setenv("LIFETRAIL_REACHABILITY", value, 1);
+    }
+    ~ReachabilityFor() { _was ? setenv("LIFETRAIL_REACHABILITY", _was->c_str(), 1) : unsetenv("LIFETRAIL_REACHABILITY"); }
+
+private:
+    std::optional<std::string> _was;
+};
+
+TEST(Play, WithoutANetworkTheRunSaysHowToPlayOfflineAndOfflinePlays) {
+    lt::test::TempDir dir, data;
+    const std::filesystem::path content = CopyOfFixture(dir);
+    {  // the fixture's checker names its own reachability; this level asks the machine
+        const std::filesystem::path scene = content / "scenes/level01.json";
+        std::string text = lt::test::ReadFile(scene);
+        const std::string own = R"("ReachabilityOverride": "reachable",)";
+        ASSERT_NE(text.find(own), std::string::npos);
+        text.erase(text.find(own), own.size());
+        std::ofstream(scene, std::ios::trunc) << text;
+    }
+    const std::vector<std::string> level = {"--headless", "--autoplay", "--levels", "1", "--fresh", "--data-dir",
+                                            data.Path().string()};
+    ReachabilityFor machine("not-reachable");
+    const test::PlayOutcome blocked = Play(level, content);
+    EXPECT_NE(blocked.status, 0);
+    EXPECT_NE(blocked.errors.find("no network, so the game will wait on its NO CONNECTION screen; to play "
+                                  "without a network, add --offline"),
+              std::string::npos)
+        << blocked.errors;
+
+    std::vector<std::string> offline = level;
+    offline.push_back("--offline");
+    const test::PlayOutcome played = Play(offline, content);
+    ASSERT_EQ(played.status, 0) << played.errors;
+    EXPECT_EQ(played.errors.find("no network"), std::string::npos) << played.errors;
+    EXPECT_EQ(StoredLevel(data.Path()), 2);
 }
 
 std::vector<std::string> GameLog(std::vector<std::string> log) {

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +22,33 @@ constexpr int kOutputChannels = 2;
 constexpr int kChannels = 32;
 constexpr int kBufferFrames = 1024;
 
+/// Standard error goes nowhere while it lives. The sound libraries under SDL write lines of their
+/// own there while a device opens (ALSA on a machine without a card writes eight); what matters
+/// comes back as SDL's error, which the caller reports in one line.
+class QuietStandardError {
+public:
+    QuietStandardError() : _saved(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (_saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStandardError() {
+        if (_saved < 0) return;
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int _saved;
+};
+
 /// SDL's audio and the mixer, opened on the driver SDL picks; closed on destruction.
 class MixerSession {
 public:
     bool Open(std::string& error) {
+        const QuietStandardError quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             error = SDL_GetError();
             return false;

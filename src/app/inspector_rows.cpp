@@ -4,7 +4,6 @@
 
 #include "platform/core/log.h"
 #include "player/life_point.h"
-#include "player/player_movement.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
 
@@ -12,16 +11,17 @@ namespace lt::app {
 namespace {
 
 using lifetrail::LifePoint;
-using lifetrail::PlayerMovement;
+using lifetrail::StagePlayer;
 using lifetrail::Segment;
+using lifetrail::SceneInstance;
 using lifetrail::SegmentController;
 
 // Reads only: a replayed run must not play differently with the inspector open.
 void AddGameRows(InspectorRows& rows) {
-    const SegmentController* controller = SegmentController::Instance();
+    const SegmentController* controller = SceneInstance<SegmentController>::Find();
     const Segment* segment = controller ? controller->CurrentSegment().Get() : nullptr;
     rows.Add("Segment", segment ? segment->SegmentName() : "None");
-    const PlayerMovement* player = segment ? segment->SegmentPlayer().Get() : nullptr;
+    const StagePlayer* player = segment ? segment->SegmentPlayer().Get() : nullptr;
     const LifePoint* lives = player ? player->GetComponentInChildren<LifePoint>(true) : nullptr;
     rows.Add("Lives", lives ? std::to_string(lives->LifeCount) : "None");
 }

@@ -34,7 +34,7 @@ void LevelNode::UnlockNode() { ShowOnly(unlockedImage); }
 
 void LevelNode::SetCurrentNode() {
     ShowOnly(currentImage);
-    if (_nodeData.isSpecial) MapOpener::Instance()->SetSpecialSprite(_nodeData.specialSprite);
+    if (_nodeData.isSpecial) SceneInstance<MapOpener>::Require(*this).SetSpecialSprite(_nodeData.specialSprite);
 }
 
 void LevelNode::OpenShine() {

@@ -35,7 +35,7 @@ void LevelSelectionController::Update() {
     }
     for (int n : picked) {
         selectedLevel = n;
-        MapOpener::Instance()->SelectSpecificNode(n);
+        SceneInstance<MapOpener>::Require(*this).SelectSpecificNode(n);
     }
 }
 

@@ -15,10 +15,7 @@
 
 namespace lifetrail {
 
-Ref<MapOpener> MapOpener::s_instance;
-const bool MapOpener::kInstanceReset = RegisterStaticReset([] { s_instance.Reset(); });
-
-void MapOpener::Awake() { s_instance = this; }
+void MapOpener::Awake() { SceneInstance<MapOpener>::Register(*this); }
 
 void MapOpener::Start() { StartRoutine(StartMap()); }
 
@@ -28,7 +25,7 @@ Routine MapOpener::StartMap() {
     // By the next frame the nodes show their locked state and the scene system holds the order.
     co_await NextFrame();
 
-    SceneSystem* sceneSystem = SceneSystem::instance();
+    SceneSystem* sceneSystem = SceneInstance<SceneSystem>::Find();
     if (!sceneSystem) {
         LogError("map: MapOpener: the map scene holds no SceneSystem; the map stays locked");
         co_return;
@@ -111,7 +108,7 @@ void MapOpener::ScrollTo(float anchoredY) {
 void MapOpener::OpenNextScene() { EventManager::SceneLoadEvent(); }
 
 void MapOpener::WatchAd() {
-    RewardedAdManager* ads = RewardedAdManager::Instance();
+    RewardedAdManager* ads = SceneInstance<RewardedAdManager>::Find();
     if (!ads) {
         LogError("map: MapOpener: WatchAd without a RewardedAdManager; the offer panel stays open");
         return;

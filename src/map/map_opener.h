@@ -13,7 +13,9 @@
 
 #include "map/level_node.h"
 #include "map/node_data.h"
+#include "services/ads/ad_requests.h"
 #include "shell/game.h"
+#include "shell/scene_instance.h"
 
 namespace lt {
 class Image;
@@ -22,7 +24,7 @@ class ScrollRect;
 
 namespace lifetrail {
 
-class MapOpener : public Component {
+class MapOpener : public Component, public SpecialLevelOffer {
     LT_REFLECT(MapOpener);
 
 public:
@@ -31,8 +33,8 @@ public:
     static constexpr float kScrollFactor = 1.5f;   // of the content-to-node distance
     static constexpr int kMaxExtraSkips = 30;      // special levels skipped after the first
 
-    /// The last MapOpener created; null before one is.
-    static Ref<MapOpener> Instance() { return s_instance; }
+    /// The last MapOpener created counts.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::LastKept;
 
     /// Starts the current level (the start button).
     void OpenNextScene();
@@ -40,7 +42,7 @@ public:
     void WatchAd();
     /// Skips the special level, and any that follow it, to the next ordinary one (the reject
     /// button, and a special-level ad that ends without a reward).
-    void SkipNextScene();
+    void SkipNextScene() override;
     void SetSpecialSprite(std::shared_ptr<Sprite> sprite);
     /// Redraws the nodes as if `index` were current (level picking).
     void SelectSpecificNode(int index);
@@ -85,8 +87,6 @@ private:
     std::vector<int> _levelOrder;     // the scene system's, taken when the map starts
     std::set<int> _reportedMissing;   // level ids whose missing record was logged
 
-    static Ref<MapOpener> s_instance;
-    static const bool kInstanceReset;  // a new engine starts without one
 };
 
 }  // namespace lifetrail

@@ -1,7 +1,7 @@
 #include "player/camera_follow.h"
 
 #include "player/player_movement.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
 
@@ -13,7 +13,7 @@ constexpr float kFollowRate = 8;  // fraction of the remaining distance per seco
 
 void CameraFollow::OnEnable() {
     // Never removed: a disabled camera simply stops following, and picks up the latest target.
-    Required(SegmentController::Instance(), "SegmentController").OnCurrentSegmentChange.Add(this, &CameraFollow::ChangeTarget);
+    SceneInstance<SegmentController>::Require(*this).OnCurrentSegmentChange.Add(this, &CameraFollow::ChangeTarget);
 }
 
 void CameraFollow::ChangeTarget(Segment& segment) { ChangeTargetTransform(segment.SegmentPlayer()->transform()); }

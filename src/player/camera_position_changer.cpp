@@ -1,12 +1,12 @@
 #include "player/camera_position_changer.h"
 
 #include "platform/render/scene/camera.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
 void CameraPositionChanger::SetPosition(Transform& target) {
-    Required(Camera::main(), "main camera").transform().SetPositionAndRotation(target.position(), target.rotation());
+    Required(Camera::main(), *this, "main camera").transform().SetPositionAndRotation(target.position(), target.rotation());
 }
 
 void CameraPositionChanger::SetPositionOfObject(GameObject* target) {
@@ -15,7 +15,7 @@ void CameraPositionChanger::SetPositionOfObject(GameObject* target) {
 }
 
 void CameraPositionChanger::AddPosition() {
-    Transform& camera = Required(Camera::main(), "main camera").transform();
+    Transform& camera = Required(Camera::main(), *this, "main camera").transform();
     camera.SetPosition(camera.position() + _valueToAdd);
 }
 

@@ -1,11 +1,11 @@
 #include "player/joystick_finder.h"
 
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "segments/segment_controller.h"
 
 namespace lifetrail {
 
-void JoystickFinder::CloseJoystick() { Required(SegmentController::Instance(), "SegmentController").CloseJoystick(); }
+void JoystickFinder::CloseJoystick() { SceneInstance<SegmentController>::Require(*this).CloseJoystick(); }
 
 LT_REGISTER_COMPONENT(JoystickFinder, Component) { method("CloseJoystick", &JoystickFinder::CloseJoystick); }
 

@@ -2,14 +2,15 @@
 
 #include "platform/tween/tween.h"
 #include "player/player_movement.h"
-#include "screens/revive_panel.h"
-#include "segments/scene_requirement.h"
+#include "player/player_requests.h"
+#include "shell/scene_instance.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
 #include "services/config/remote_config_manager.h"
 #include "services/outside_services.h"
-#include "shell/preference_manager.h"
 #include "shell/game_sounds.h"
+#include "shell/preference_manager.h"
+#include "shell/scene_system.h"
 
 namespace lifetrail {
 
@@ -28,13 +29,13 @@ void LifePoint::LoseLifePoint() {
         Log("player: " + gameObject().Path() + ": LifePoint: life lost while the revive offer is pending; ignored");
         return;
     }
-    const Segment& current = *Required(SegmentController::Instance(), "SegmentController").CurrentSegment();
+    const Segment& current = *SceneInstance<SegmentController>::Require(*this).CurrentSegment();
     const std::string tag = current.GetSegmentTag();
     Log("Event Debug Segment: " + tag + " Life Lost");
     OutsideServices().progression.AddDesignEvent(tag + "_LifeLost");
-    RemoteConfigManager& config = Required(RemoteConfigManager::instance(), "RemoteConfigManager");
+    RemoteConfigManager& config = SceneInstance<RemoteConfigManager>::Require(*this);
     config.SendEvent(tag + "_LifeLost");
-    config.SendSegmentLifeLostEvent(PreferenceManager::CurrentLevel(), Engine::Current().activeScene().name(),
+    config.SendSegmentLifeLostEvent(PreferenceManager::CurrentLevel(), ActiveSceneName(),
                                     current.GetSegmentName());
     --LifeCount;
     PlayGameSound(GameSound::LifeLost);
@@ -43,7 +44,7 @@ void LifePoint::LoseLifePoint() {
         FireCallback();
         return;
     }
-    Required(RevivePanel::Instance(), "RevivePanel").ShowRevivePanel(*this);
+    SceneInstance<ReviveOffer>::Require(*this).ShowRevivePanel(*this);
     _reviveOfferPending = true;
 }
 
@@ -56,7 +57,7 @@ void LifePoint::TaskOnRewardedSuccess() {
 
 void LifePoint::TaskOnRewardedFail() {
     _reviveOfferPending = false;
-    Required(SegmentController::Instance(), "SegmentController").FailSegment(0);
+    SceneInstance<SegmentController>::Require(*this).FailSegment(0);
     _lifeReportSO->AddToLifeReports(_lifeReport);
 }
 

@@ -9,25 +9,29 @@
 // paused meanwhile), grows and shrinks away, and keeps its world rotation throughout.
 
 #include "platform/ui/text.h"
-#include "screens/life_report.h"
 #include "segments/condition_output.h"
+#include "segments/life_report.h"
+#include "segments/stage_player.h"
+#include "services/ads/ad_requests.h"
 
 namespace lifetrail {
 
 class PlayerMovement;
 
-class LifePoint : public ConditionOutput {
+class LifePoint : public ConditionOutput, public StageLives, public ReviveRequester {
     LT_REFLECT(LifePoint);
 
 public:
     int LifeCount = 1;  // lives left; carried over by a segment restart
 
     void LoseLifePoint();
-    void ShowLifePoint();
+    void ShowLifePoint() override;
+    int LivesLeft() const override { return LifeCount; }
+    void CarryLives(int count) override { LifeCount = count; }
     /// The revive advertisement paid out: one life, and on as after an ordinary loss.
-    void TaskOnRewardedSuccess();
+    void TaskOnRewardedSuccess() override;
     /// The revive was refused or the advertisement closed without reward: the stage fails.
-    void TaskOnRewardedFail();
+    void TaskOnRewardedFail() override;
 
 protected:
     void Awake() override;

@@ -1,6 +1,6 @@
 #include "player/non_camera_player_movement.h"
 
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "segments/segment_controller.h"
 
 namespace lifetrail {
@@ -16,7 +16,7 @@ void NonCameraPlayerMovement::Update() {
 }
 
 void NonCameraPlayerMovement::ActivatePlayer() {
-    SegmentController& controller = Required(SegmentController::Instance(), "SegmentController");
+    SegmentController& controller = SceneInstance<SegmentController>::Require(*this);
     PlaceForStart();
     SubscribeJoystick(controller.Joystick().Get());
     AnimateIn(true);

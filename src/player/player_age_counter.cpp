@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/tween/tween.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
 
@@ -21,7 +21,7 @@ void PlayerAgeCounter::SegmentStart() {
 }
 
 void PlayerAgeCounter::CountAge() {
-    const SegmentController& controller = Required(SegmentController::Instance(), "SegmentController");
+    const SegmentController& controller = SceneInstance<SegmentController>::Require(*this);
     StartRoutine(CountAgeRoutine(controller.PreviousSegment()->SegmentData().CharacterAge,
                                  _segment->SegmentData().CharacterAge));
 }

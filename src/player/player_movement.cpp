@@ -4,8 +4,8 @@
 
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
-#include "segments/scene_requirement.h"
 #include "shell/game_sounds.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
@@ -34,7 +34,7 @@ void PlayerMovement::ActivatePlayer() {
     PlaceForStart();
     FloatingJoystick* joystick = FindFirstObjectByType<FloatingJoystick>();
     if (!joystick)
-        if (SegmentController* controller = SegmentController::Instance()) joystick = controller->Joystick().Get();
+        if (SegmentController* controller = SceneInstance<SegmentController>::Find()) joystick = controller->Joystick().Get();
     SubscribeJoystick(joystick);
     AnimateIn(true);
 }

@@ -4,8 +4,8 @@
 #include "platform/physics/collider.h"
 #include "player/body_requirement.h"
 #include "player/player_movement.h"
+#include "player/player_requests.h"
 #include "player/tail_group_manager.h"
-#include "scenario/characters/vehicle.h"
 #include "segments/segment_controller.h"
 
 namespace lifetrail {
@@ -17,7 +17,7 @@ constexpr float kFailDelay = 0.3f;
 void PlayerSqueeze::SetPlayer() { OwnComponent<Collider>(*this, "collider").SetIsTrigger(true); }
 
 void PlayerSqueeze::OnTriggerEnter(Collider& other) {
-    if (!other.gameObject().GetComponent<Vehicle>()) return;
+    if (!other.gameObject().GetComponent<SqueezingBody>()) return;
     FireCallback();
     OwnComponent<Collider>(*this, "collider").SetEnabled(false);
     OwnComponent<TailGroupManager>(*this, "TailGroupManager").SetEnabled(false);

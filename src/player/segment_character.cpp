@@ -2,7 +2,7 @@
 
 #include "player/character_motion.h"
 #include "player/player_movement.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
 
@@ -20,7 +20,7 @@ void SegmentCharacter::Awake() {
 void SegmentCharacter::PlaceForStart() {
     if (!_segment->IsCloneSegment) {
         // Starts where the previous stage's character stood; the first stage is its own previous.
-        SegmentController& controller = Required(SegmentController::Instance(), "SegmentController");
+        SegmentController& controller = SceneInstance<SegmentController>::Require(*this);
         const Transform& previous = controller.PreviousSegment()->SegmentPlayer()->transform();
         transform().SetPositionAndRotation(previous.position(), previous.rotation());
     }
@@ -83,7 +83,7 @@ void SegmentCharacter::UnsubscribeJoystick() {
     joystick->OnJoystickEnable().Remove(this, &SegmentCharacter::EnableMovement);
 }
 
-LT_REGISTER_COMPONENT(SegmentCharacter, SegmentElement) {
+LT_REGISTER_COMPONENT(SegmentCharacter, StagePlayer) {
     field("_turnRate", &SegmentCharacter::_turnRate);
     field("_moveSpeed", &SegmentCharacter::_moveSpeed);
     field("_model", &SegmentCharacter::_model);

@@ -9,11 +9,11 @@
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/render/scene/camera.h"
 #include "platform/ui/floating_joystick.h"
-#include "segments/segment_element.h"
+#include "segments/stage_player.h"
 
 namespace lifetrail {
 
-class SegmentCharacter : public SegmentElement {
+class SegmentCharacter : public StagePlayer {
     LT_REFLECT(SegmentCharacter);
 
 public:
@@ -25,8 +25,8 @@ public:
     /// Stops the character and animates it out; its object is switched off at the end.
     void DisablePlayer();
     void HidePlayerRenderer();
-    void DisableMovementTemporary();
-    void EnableMovement() { _canMove = true; }
+    void DisableMovementTemporary() override;
+    void EnableMovement() override { _canMove = true; }
     void DisableMovement();
     void DecreaseSpeed(float toSpeed) { _moveSpeed = toSpeed; }
     bool CanMove() const { return _canMove; }

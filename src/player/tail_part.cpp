@@ -1,7 +1,7 @@
 #include "player/tail_part.h"
 
 #include "platform/physics/collider.h"
-#include "scenario/characters/vehicle.h"
+#include "player/player_requests.h"
 
 namespace lifetrail {
 namespace {
@@ -27,7 +27,7 @@ Routine TailPart::WalkToSlot(Ref<Transform> slot) {
 }
 
 void TailPart::OnTriggerEnter(Collider& other) {
-    if (!other.gameObject().GetComponent<Vehicle>()) return;
+    if (!other.gameObject().GetComponent<SqueezingBody>()) return;
     _animator->SetEnabled(false);
     transform().SetLocalScale(kSquashedScale);
 }

@@ -2,8 +2,8 @@
 
 #include "platform/tween/tween.h"
 #include "segments/counter_enabler.h"
-#include "segments/scene_requirement.h"
 #include "shell/game_sounds.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
@@ -30,7 +30,7 @@ void TransferObject::AddToCollection(GameObject& item) {
         item.SetActive(false);
     _collection.push_back(&item);
     PlayGameSound(GameSound::HandOver);
-    Required(CounterEnabler::Instance().Get(), "CounterEnabler").SetCounterTextCollectable(*this);
+    SceneInstance<CounterEnabler>::Require(*this).SetCounterTextCollectable(CollectionCount());
     if (CollectionCount() == _collectionSize) FireCallback();
 }
 

@@ -14,15 +14,13 @@
 #include "platform/render/scene/material.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "segments/stage_screens.h"
 #include "shell/game.h"
-#include "shell/mono_singleton.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
-/// The material of the wipe's black screen (shader "circle_wipe"), shared by every scene.
-const std::shared_ptr<Material>& CircleWipeMaterial();
-
-class CircleTransition : public MonoSingleton<CircleTransition> {
+class CircleTransition : public Component, public BlackScreen {
     LT_REFLECT(CircleTransition);
 
 public:
@@ -30,10 +28,10 @@ public:
     Event<> OnBlackScreenClose;
 
     /// Opening wipe of _duration seconds around openPoint.
-    void OpenBlackScreen(Transform& openPoint, Camera& cam);
-    void OpenBlackScreen(Transform& openPoint, Camera& cam, float duration);
+    void OpenBlackScreen(Transform& openPoint, Camera& cam) override;
+    void OpenBlackScreen(Transform& openPoint, Camera& cam, float duration) override;
     /// Closing wipe of _duration seconds around closePoint, after delay.
-    void CloseBlackScreen(Transform& closePoint, Camera& cam, float delay, bool isSegmentFail);
+    void CloseBlackScreen(Transform& closePoint, Camera& cam, float delay, bool isSegmentFail) override;
 
 protected:
     void Awake() override;

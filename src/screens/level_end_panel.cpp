@@ -6,8 +6,7 @@
 #include "platform/data/instantiate.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
-#include "scenario/afterlife/afterlife_sequence.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
 #include "services/ads/interstitial_ad_manager.h"
@@ -26,12 +25,12 @@ namespace {
 const Vector3 kMaskZoomOutPosition(0, 553, 0);
 const Vector2 kMaskZoomOutSize(800, 475);
 
-std::string ActiveSceneName() { return Engine::Current().activeScene().name(); }
-RemoteConfigManager& Config() { return Required(RemoteConfigManager::instance(), "RemoteConfigManager"); }
+constexpr std::string_view kCaller = "LevelEndPanel";
+
 bool IsFinalSegmentCurrent() {
-    return Required(SegmentController::Instance(), "SegmentController").CurrentSegment()->IsFinalSegment;
+    return SceneInstance<SegmentController>::Require(kCaller).CurrentSegment()->IsFinalSegment;
 }
-GameManager& Manager() { return Required(GameManager::instance(), "GameManager"); }
+GameManager& Manager() { return SceneInstance<GameManager>::Require(kCaller); }
 
 /// Places a new copy on the board. A UI element first takes its layout under the board, so the
 /// layout keeps the move as its anchored offset instead of re-placing the element later.
@@ -46,24 +45,23 @@ void SendLevelEvents(int level, const std::string& scene, const char* outcome,
                      void (RemoteConfigManager::*levelEvent)(int, const std::string&)) {
     const std::string name = "Order" + std::to_string(level) + "_" + scene + "_" + outcome;
     OutsideServices().progression.AddDesignEvent(name);
-    (Config().*levelEvent)(level, scene);
-    Config().SendEvent(name);
+    RemoteConfigManager& config = SceneInstance<RemoteConfigManager>::Require(kCaller);
+    (config.*levelEvent)(level, scene);
+    config.SendEvent(name);
 }
 
 }  // namespace
 
-Ref<LevelEndPanel> LevelEndPanel::s_instance;
-const bool LevelEndPanel::kInstanceReset = RegisterStaticReset([] { s_instance.Reset(); });
-
 void LevelEndPanel::Awake() {
-    s_instance = this;
-    AfterLifeSequence::OnAfterLifeSequenceLoad.Add(this, &LevelEndPanel::ShowLifeReport);
-    AfterLifeSequence::OnAfterLifeCompleted.Add(this, &LevelEndPanel::ShowButtons);
+    SceneInstance<LevelEndPanel>::Register(*this);
+    SceneInstance<StageEndScreen>::Register(*this);
+    EventManager::OnAfterLifeSequenceLoad.Add(this, &LevelEndPanel::ShowLifeReport);
+    EventManager::OnAfterLifeCompleted.Add(this, &LevelEndPanel::ShowButtons);
 }
 
 void LevelEndPanel::OnDestroy() {
-    AfterLifeSequence::OnAfterLifeSequenceLoad.Remove(this, &LevelEndPanel::ShowLifeReport);
-    AfterLifeSequence::OnAfterLifeCompleted.Remove(this, &LevelEndPanel::ShowButtons);
+    EventManager::OnAfterLifeSequenceLoad.Remove(this, &LevelEndPanel::ShowLifeReport);
+    EventManager::OnAfterLifeCompleted.Remove(this, &LevelEndPanel::ShowButtons);
 }
 
 void LevelEndPanel::OnEnable() {
@@ -98,7 +96,7 @@ void LevelEndPanel::SpawnBoxes() {
         if (record->report.empty()) continue;
         const std::string& path = record->isEnd ? _endTemplate : _lifeReportBoxTemplate;
         GameObject& copy = Instantiate(Content().LoadTemplate(path), &_masterContainer->transform());
-        LifeReportBox& box = Required(copy.GetComponent<LifeReportBox>(), "LifeReportBox on " + path);
+        LifeReportBox& box = Required(copy.GetComponent<LifeReportBox>(), *this, "LifeReportBox on " + path);
         box.SetLifeReport(record);
         PlaceOnBoard(copy, Vector3(record->position.x * xOffset, record->position.y * yOffset, 0));
         _lifeReportBoxes.push_back(&box);
@@ -179,7 +177,7 @@ void LevelEndPanel::ZoomOut() {
     // An empty board has no last box: the camera stays centred.
     const float x = _lifeReportBoxes.empty() ? 0 : _lifeReportBoxes.back()->report->position.x * 0.5f * xOffset;
     Tween::LocalMove(maskImage->transform(), kMaskZoomOutPosition, cameraZoomOutTime).SetEase(Ease::Linear);
-    RectTransform& mask = Required(maskImage->GetComponent<RectTransform>(), "RectTransform on the mask image");
+    RectTransform& mask = Required(maskImage->GetComponent<RectTransform>(), *this, "RectTransform on the mask image");
     Ref<RectTransform> maskRef = &mask;
     Tween::Value([maskRef] { return maskRef->size(); }, [maskRef](Vector2 size) { maskRef->SetSize(size); },
                  kMaskZoomOutSize, cameraZoomOutTime)
@@ -200,7 +198,7 @@ void LevelEndPanel::SetButtonsInteractable(bool interactable) {
 void LevelEndPanel::RestartLevel() {
     SetButtonsInteractable(false);
     Ref<LevelEndPanel> self = this;
-    Required(InterstitialAdManager::Instance(), "InterstitialAdManager").ShowInterstitial([self] {
+    SceneInstance<InterstitialAdManager>::Require(*this).ShowInterstitial([self] {
         if (self) self->TaskOnRestartButtonClick();
     }, false);
 }
@@ -208,7 +206,7 @@ void LevelEndPanel::RestartLevel() {
 void LevelEndPanel::NextLevel() {
     SetButtonsInteractable(false);
     Ref<LevelEndPanel> self = this;
-    Required(InterstitialAdManager::Instance(), "InterstitialAdManager").ShowInterstitial([self] {
+    SceneInstance<InterstitialAdManager>::Require(*this).ShowInterstitial([self] {
         if (self) self->TaskOnNextButtonClick();
     }, false);
 }

@@ -21,23 +21,26 @@
 #include "platform/render/scene/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/life_report.h"
+#include "segments/life_report.h"
 #include "screens/life_report_box.h"
+#include "segments/stage_screens.h"
 #include "shell/game.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
-class LevelEndPanel : public Component {
+class LevelEndPanel : public Component, public StageEndScreen {
     LT_REFLECT(LevelEndPanel);
 
 public:
-    /// The last LevelEndPanel created; null before one is.
-    static Ref<LevelEndPanel> Instance() { return s_instance; }
+    /// The last LevelEndPanel created counts.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::LastKept;
 
     static constexpr int kRenderTextureWidth = 828;
     static constexpr int kRenderTextureHeight = 1792;
 
     float CircleTransitionTime = 0.5f;  // seconds of the afterlife's opening wipe
+    float WipeSeconds() const override { return CircleTransitionTime; }
     float xOffset = 1030;               // board units to a box's local x
     float yOffset = 300;                // board units to a box's local y
 
@@ -100,8 +103,6 @@ private:
     std::string _lifeReportBoxTemplate;  // template of the ordinary box
     Ref<GameObject> _lineObject;         // the head of the travelling line
 
-    static Ref<LevelEndPanel> s_instance;
-    static const bool kInstanceReset;  // a new engine starts without one
 };
 
 }  // namespace lifetrail

@@ -56,7 +56,7 @@ void LifeReportBox::RevealBox() {
 
 void LifeReportBox::Reveal(float revealTime, bool isLast) {
     if (isLast) {
-        _shownScore = LevelEndPanel::Instance()->currentScore;
+        _shownScore = SceneInstance<LevelEndPanel>::Require(*this).currentScore;
         SetScore();
     }
     choiceText->SetText("");

@@ -14,7 +14,7 @@
 #include "platform/render/scene/sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "screens/life_report.h"
+#include "segments/life_report.h"
 #include "shell/game.h"
 
 namespace lifetrail {

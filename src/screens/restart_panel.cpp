@@ -4,13 +4,13 @@
 
 #include "platform/data/scene_manager.h"
 #include "platform/ui/image.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "shell/scene_system.h"
 
 namespace lifetrail {
 
 void RestartPanel::EnableRestartPanel() {
-    Required(GetComponent<Image>(), "Image on the restart panel").SetEnabled(true);
+    Required(GetComponent<Image>(), *this, "Image on the restart panel").SetEnabled(true);
     transform().GetChild(0).gameObject().SetActive(true);
 }
 
@@ -28,7 +28,7 @@ void RestartButton::Awake() {
     });
 }
 
-void RestartButton::RestartLevel() { Required(SceneSystem::instance(), "SceneSystem").RestartGame(); }
+void RestartButton::RestartLevel() { SceneInstance<SceneSystem>::Require(*this).RestartGame(); }
 
 LT_REGISTER_COMPONENT(RestartPanel, Component) {
     method("EnableRestartPanel", &RestartPanel::EnableRestartPanel);

@@ -2,7 +2,7 @@
 
 #include "platform/tween/tween.h"
 #include "player/life_point.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "services/ads/rewarded_ad_manager.h"
 
 namespace lifetrail {
@@ -37,7 +37,7 @@ Routine RevivePanel::WaitAndShowRejectButton() {
 }
 
 void RevivePanel::TaskOnReviveButton() {
-    Required(RewardedAdManager::Instance(), "RewardedAdManager").ShowRewardedAd(_lifePoint.Get());
+    SceneInstance<RewardedAdManager>::Require(*this).ShowRewardedAd(_lifePoint.Get());
     _container->SetActive(false);
 }
 

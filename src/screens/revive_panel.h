@@ -5,19 +5,18 @@
 // ad manager, not through this panel.
 
 #include "platform/ui/button.h"
+#include "player/player_requests.h"
 #include "shell/game.h"
-#include "shell/mono_singleton.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
-class LifePoint;
-
-class RevivePanel : public MonoSingleton<RevivePanel> {
+class RevivePanel : public Component, public ReviveOffer {
     LT_REFLECT(RevivePanel);
 
 public:
     /// Grows the panel in after _showDelay; the reject button follows _rejectButtonDelay later.
-    void ShowRevivePanel(LifePoint& lifePoint);
+    void ShowRevivePanel(LifePoint& lifePoint) override;
     void TaskOnReviveButton();
     void TaskOnRejectButton();
 

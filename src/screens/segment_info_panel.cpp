@@ -6,7 +6,7 @@
 #include "platform/data/content_library.h"
 #include "platform/tween/tween.h"
 #include "screens/tick_icon.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
 
@@ -21,7 +21,7 @@ std::shared_ptr<Sprite> LoadPortrait(const std::string& contentPath) {
 }  // namespace
 
 void SegmentInfoPanel::Awake() {
-    SegmentController& controller = Required(SegmentController::Instance(), "SegmentController");
+    SegmentController& controller = SceneInstance<SegmentController>::Require(*this);
     controller.OnCurrentSegmentChange.Add(this, &SegmentInfoPanel::ChangeSegmentInfo);
     controller.OnScenarioEnd.Add(this, &SegmentInfoPanel::HideSelf);
 }
@@ -35,7 +35,7 @@ Routine SegmentInfoPanel::WaitAndChangeSegmentInfo(Ref<Segment> segment) {
     const SegmentDataSO newData = segment->SegmentData();
     // The first count of a level runs from the new age to itself.
     if (!_currentSegmentData) _currentSegmentData = newData;
-    Required(TickIcon::Instance().Get(), "TickIcon").tickObject->SetActive(false);
+    SceneInstance<TickIcon>::Require(*this).tickObject->SetActive(false);
     Tween::Scale(*_containerRect, Vector3(_scaleAmount, _scaleAmount, _scaleAmount), _scaleDuration)
         .SetEase(Ease::InOutBack);
     _avatar->SetSprite(LoadPortrait(newData.CharacterSprite));

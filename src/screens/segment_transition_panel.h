@@ -5,19 +5,20 @@
 #include <functional>
 
 #include "platform/ui/rect_transform.h"
+#include "segments/stage_screens.h"
 #include "shell/game.h"
 
 namespace lifetrail {
 
-class SegmentTransitionPanel : public Component {
+class SegmentTransitionPanel : public Component, public StageTransitionPanel {
     LT_REFLECT(SegmentTransitionPanel);
 
 public:
     /// Shows the image and, after delay, slides it over the screen; onComplete (may be empty) runs
     /// when it covers the screen.
-    void TransitionIn(std::function<void()> onComplete, float delay);
+    void TransitionIn(std::function<void()> onComplete, float delay) override;
     /// After delay, slides the image back out of view and hides it.
-    void TransitionOut(float delay);
+    void TransitionOut(float delay) override;
 
 protected:
     void Awake() override;

@@ -2,10 +2,10 @@
 
 namespace lifetrail {
 
-Ref<TickIcon> TickIcon::s_instance;
-const bool TickIcon::kInstanceReset = RegisterStaticReset([] { s_instance.Reset(); });
-
-void TickIcon::Awake() { s_instance = this; }
+void TickIcon::Awake() {
+    SceneInstance<TickIcon>::Register(*this);
+    SceneInstance<StageTick>::Register(*this);
+}
 
 LT_REGISTER_COMPONENT(TickIcon, Component) { field("tickObject", &TickIcon::tickObject); }
 

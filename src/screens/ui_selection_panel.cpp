@@ -1,25 +1,25 @@
 #include "screens/ui_selection_panel.h"
 
 #include "platform/ui/button.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
 void UISelectionPanel::Awake() { _joystick = FindFirstObjectByType<FloatingJoystick>(); }
 
 void UISelectionPanel::OpenDialoguePanel() {
-    Required(_joystick.Get(), "FloatingJoystick").DisableJoystick();
+    Required(_joystick.Get(), *this, "FloatingJoystick").DisableJoystick();
     _container->SetActive(true);
 }
 
 void UISelectionPanel::CloseDialoguePanel() {
-    Required(_joystick.Get(), "FloatingJoystick").EnableJoystick();
+    Required(_joystick.Get(), *this, "FloatingJoystick").EnableJoystick();
     _container->SetActive(false);
 }
 
 void UISelectionButton::Awake() {
     Ref<UISelectionButton> self = this;
-    Required(GetComponent<Button>(), "Button on the choice button").onClick().AddListener([self] {
+    Required(GetComponent<Button>(), *this, "Button on the choice button").onClick().AddListener([self] {
         if (self) self->InvokeCallback();
     });
 }

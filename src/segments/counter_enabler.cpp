@@ -3,12 +3,8 @@
 #include <string>
 
 #include "platform/tween/tween.h"
-#include "player/transfer_object.h"
 
 namespace lifetrail {
-
-Ref<CounterEnabler> CounterEnabler::s_instance;
-const bool CounterEnabler::kInstanceReset = RegisterStaticReset([] { s_instance.Reset(); });
 
 namespace {
 constexpr Color kReachedColor{0, 0.63f, 0.11f, 1};
@@ -40,8 +36,8 @@ void CounterEnabler::SetCounterText(int value) {
     Pop();
 }
 
-void CounterEnabler::SetCounterTextCollectable(TransferObject& transferObject) {
-    counterValue = transferObject.CollectionCount();
+void CounterEnabler::SetCounterTextCollectable(int collectionCount) {
+    counterValue = collectionCount;
     RefreshText();
     Pop();
 }

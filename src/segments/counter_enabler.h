@@ -6,17 +6,17 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "shell/game.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
-class TransferObject;
 
 class CounterEnabler : public Component {
     LT_REFLECT(CounterEnabler);
 
 public:
-    /// The last CounterEnabler created; null before one is.
-    static Ref<CounterEnabler> Instance() { return s_instance; }
+    /// The last CounterEnabler created counts.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::LastKept;
 
     Ref<GameObject> counterObject;  // the panel; carries an Image
     Ref<Text> counterText;
@@ -28,20 +28,18 @@ public:
     /// Adds value to the count, refreshes the text and pops it.
     void SetCounterText(int value);
     /// Shows the number of items the drop-off point now holds, and pops it.
-    void SetCounterTextCollectable(TransferObject& transferObject);
+    void SetCounterTextCollectable(int collectionCount);
     /// Sets the count to 0 without refreshing the text.
     void ResetCounter() { counterValue = 0; }
 
 protected:
-    void Awake() override { s_instance = this; }
+    void Awake() override { SceneInstance<CounterEnabler>::Register(*this); }
 
 private:
     void RefreshText();
     void Pop();
     void FadeTo(Graphic& graphic, Color to, float duration);
 
-    static Ref<CounterEnabler> s_instance;
-    static const bool kInstanceReset;  // a new engine starts without one
 };
 
 }  // namespace lifetrail

@@ -2,7 +2,6 @@
 
 #include "platform/physics/collider.h"
 #include "platform/tween/tween.h"
-#include "player/player_movement.h"
 #include "segments/segment.h"
 #include "shell/game_sounds.h"
 

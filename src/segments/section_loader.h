@@ -12,7 +12,7 @@
 
 #include "platform/nav/nav_mesh_obstacle.h"
 #include "platform/ui/waypoint_indicator.h"
-#include "screens/life_reporter.h"
+#include "segments/life_reporter.h"
 #include "segments/segment_element.h"
 
 namespace lifetrail {

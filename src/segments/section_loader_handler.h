@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/life_reporter.h"
+#include "segments/life_reporter.h"
 #include "shell/game.h"
 
 namespace lifetrail {

@@ -4,29 +4,24 @@
 #include <stdexcept>
 
 #include "platform/tween/tween.h"
-#include "player/life_point.h"
-#include "player/player_movement.h"
-#include "screens/level_end_panel.h"
-#include "screens/tick_icon.h"
 #include "segments/counter_enabler.h"
 #include "segments/event_transfer_object.h"
 #include "segments/path_baker.h"
 #include "segments/resource_manager.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "segments/section_loader.h"
 #include "segments/segment_controller.h"
+#include "segments/stage_screens.h"
 #include "services/config/remote_config_manager.h"
-#include "services/connectivity/internet_connection_checker.h"
 #include "services/outside_services.h"
 #include "shell/game_manager.h"
-#include "shell/preference_manager.h"
 #include "shell/game_sounds.h"
+#include "shell/preference_manager.h"
+#include "shell/scene_system.h"
 
 namespace lifetrail {
 
 namespace {
-
-std::string ActiveSceneName() { return Engine::Current().activeScene().name(); }
 
 /// A float in its shortest round-trip decimal form ("12.5", "3").
 std::string DecimalText(float value) {
@@ -34,8 +29,6 @@ std::string DecimalText(float value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
-
-RemoteConfigManager& Config() { return Required(RemoteConfigManager::instance(), "RemoteConfigManager"); }
 
 }  // namespace
 
@@ -60,7 +53,7 @@ void Segment::SetChildrenActive(bool active) {
 
 void Segment::SegmentBeforeStart(Vector3 portPoint) {
     SegmentBeforeStart();
-    Required(TickIcon::Instance().Get(), "TickIcon").tickObject->SetActive(true);
+    SceneInstance<StageTick>::Require(*this).ShowTick();
     const Vector3 target = portPoint + (transform().position() - SegmentJoinPoint->position());
     Tween::Move(transform(), target, 1.0f).OnComplete([this] { BakeMesh(); });
 }
@@ -77,22 +70,23 @@ void Segment::SegmentStart(bool bakePath) {
         const std::string tag = GetSegmentTag();
         Log("Event Debug Segment Started: " + tag);
         OutsideServices().progression.AddDesignEvent(tag + "_Started");
-        Config().SendSegmentStartEvent(PreferenceManager::CurrentLevel(), ActiveSceneName(), GetSegmentName());
-        Config().SendEvent(tag + "_Started");
+        RemoteConfigManager& config = SceneInstance<RemoteConfigManager>::Require(*this);
+        config.SendSegmentStartEvent(PreferenceManager::CurrentLevel(), ActiveSceneName(), GetSegmentName());
+        config.SendEvent(tag + "_Started");
     }
-    Required(SegmentController::Instance(), "SegmentController").SetCurrentSegment(*this);
+    SceneInstance<SegmentController>::Require(*this).SetCurrentSegment(*this);
     if (bakePath) {
         _pathBaker->BakeMesh();
         _pathModifier->ignoreFromBuild = true;
     }
-    CounterEnabler& counter = Required(CounterEnabler::Instance().Get(), "CounterEnabler");
+    CounterEnabler& counter = SceneInstance<CounterEnabler>::Require(*this);
     if (_doHaveCounter) {
         counter.maxCounterValue = _maxCounter;
         counter.EnableCounter();
     } else {
         counter.DisableCounter();
     }
-    Required(GameManager::instance(), "GameManager").InternetChecker->CheckConnection();
+    SceneInstance<GameManager>::Require(*this).InternetChecker->CheckConnection();
     OnStart.Invoke();
 }
 
@@ -111,11 +105,12 @@ void Segment::SegmentEnd() {
     Log("Event Debug Segment Completed: " + tag);
     PlayGameSound(IsFailed ? GameSound::StageLost : GameSound::StageWon);
     OutsideServices().progression.AddDesignEvent(tag + "_" + status);
-    Config().SendSegmentCompleteEvent(order, level, name);
-    Config().SendEvent(tag + "_" + status);
+    RemoteConfigManager& config = SceneInstance<RemoteConfigManager>::Require(*this);
+    config.SendSegmentCompleteEvent(order, level, name);
+    config.SendEvent(tag + "_" + status);
     Log("Event Debug Segment Duration: " + tag + ": " + DecimalText(duration) + "sec: " + status);
-    Config().SendSegmentDurationEvent(order, level, name, duration, !IsFailed);
-    Config().SendEventWithFloatParam(tag + "_" + status + "_Duration", "duration", duration);
+    config.SendSegmentDurationEvent(order, level, name, duration, !IsFailed);
+    config.SendEventWithFloatParam(tag + "_" + status + "_Duration", "duration", duration);
     OutsideServices().progression.AddDesignEvent(tag + "_" + status + "_Duration", duration);
     OnEnd.Invoke();
     StartRoutine(ExitRoutine());
@@ -127,7 +122,7 @@ Routine Segment::ExitRoutine() {
     co_await Seconds(0.8f);
     if (IsFinalSegment) {
         co_await Seconds(2.0f);
-        co_await Seconds(Required(LevelEndPanel::Instance().Get(), "LevelEndPanel").CircleTransitionTime);
+        co_await Seconds(SceneInstance<StageEndScreen>::Require(*this).WipeSeconds());
         gameObject().SetActive(false);
         co_return;
     }
@@ -141,9 +136,9 @@ void Segment::RestartSegment(float delay) { StartRoutine(WaitAndRestartSegment(d
 
 Routine Segment::WaitAndRestartSegment(float delay) {
     co_await Seconds(delay);
-    LifePoint& lifePoint = Required(_segmentPlayer->GetComponentInChildren<LifePoint>(true), "LifePoint under the segment's player");
-    Required(SegmentController::Instance(), "SegmentController")
-        .RestartSegment(_segmentTemplate, _sectionLoaders, transform().position(), lifePoint.LifeCount);
+    StageLives& lives = Required(_segmentPlayer->Lives(), *this, "LifePoint under the segment's player");
+    SceneInstance<SegmentController>::Require(*this)
+        .RestartSegment(_segmentTemplate, _sectionLoaders, transform().position(), lives.LivesLeft());
 }
 
 void Segment::SetSectionLoaders(const std::vector<Ref<SectionLoader>>& sectionLoaders) {

@@ -19,13 +19,13 @@
 
 #include "platform/nav/nav_mesh_source.h"
 #include "segments/segment_data_so.h"
+#include "segments/stage_player.h"
 #include "shell/game.h"
 
 namespace lifetrail {
 
 class EventTransferObject;
 class PathBaker;
-class PlayerMovement;
 class ResourceManager;
 class SectionLoader;
 
@@ -73,9 +73,9 @@ public:
 
     Ref<EventTransferObject> EventTransferObj() const { return _eventTransferObj; }
     Ref<ResourceManager> GetResourceManager() const { return _resourceManager; }
-    Ref<PlayerMovement> SegmentPlayer() const { return _segmentPlayer; }
+    Ref<StagePlayer> SegmentPlayer() const { return _segmentPlayer; }
     /// The player changer hands the stage to another character.
-    void SetSegmentPlayer(Ref<PlayerMovement> player) { _segmentPlayer = player; }
+    void SetSegmentPlayer(Ref<StagePlayer> player) { _segmentPlayer = player; }
     const SegmentDataSO& SegmentData() const { return *_segmentData; }
     const std::vector<Ref<SectionLoader>>& SectionLoaders() const { return _sectionLoaders; }
     /// Content path of the template a failed copy is re-created from.
@@ -92,7 +92,7 @@ private:
     void SetChildrenActive(bool active);
 
     Asset<SegmentDataSO> _segmentData;
-    Ref<PlayerMovement> _segmentPlayer;
+    Ref<StagePlayer> _segmentPlayer;
     bool _InitializeAtStart = false;
     std::string _segmentTemplate;
     std::vector<Ref<SectionLoader>> _sectionLoaders;

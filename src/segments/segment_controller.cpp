@@ -3,20 +3,21 @@
 #include "platform/data/content_library.h"
 #include "platform/data/instantiate.h"
 #include "platform/input/input.h"
-#include "player/life_point.h"
-#include "player/player_movement.h"
-#include "screens/circle_transition.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "segments/section_loader.h"
 #include "segments/segment.h"
+#include "segments/stage_screens.h"
+#include "shell/interface_ref.h"
 #include "services/ads/interstitial_ad_manager.h"
 
 namespace lifetrail {
 
 namespace {
 
-CircleTransition& Wipe() { return Required(CircleTransition::Instance(), "CircleTransition"); }
-Camera& MainCamera() { return Required(Camera::main(), "main camera"); }
+constexpr std::string_view kCaller = "SegmentController";
+
+BlackScreen& Wipe() { return SceneInstance<BlackScreen>::Require(kCaller); }
+Camera& MainCamera() { return Required(Camera::main(), kCaller, "main camera"); }
 Transform& PlayerOf(const Ref<Segment>& segment) { return segment->SegmentPlayer()->transform(); }
 
 }  // namespace
@@ -36,10 +37,18 @@ void SegmentController::OpenJoystick() {
     if (FloatingJoystick* joystick = _joystick.Get()) joystick->gameObject().SetActive(true);
 }
 
+void SegmentController::PauseGameplay() {
+    if (Segment* current = _currentSegment.Get()) current->SegmentPlayer()->DisableMovementTemporary();
+}
+
+void SegmentController::ResumeGameplay() {
+    if (Segment* current = _currentSegment.Get()) current->SegmentPlayer()->EnableMovement();
+}
+
 void SegmentController::CloseJoystick() { _joystick->gameObject().SetActive(false); }
 
 void SegmentController::SetCurrentSegment(Segment& segment) {
-    Required(InterstitialAdManager::Instance(), "InterstitialAdManager").ShowInterstitial(nullptr, true);
+    SceneInstance<InterstitialAdManager>::Require(*this).ShowInterstitial(nullptr, true);
     OpenJoystick();
     const bool firstSegment = !_currentSegment;
     _previousSegment = _currentSegment;
@@ -74,22 +83,21 @@ Routine SegmentController::RestartRoutine(std::string segmentTemplate, std::vect
     failed.gameObject().SetActive(false);
 
     GameObject& made = Instantiate(Content().LoadTemplate(segmentTemplate), spawnPos, Identity());
-    Segment& copy = Required(made.GetComponent<Segment>(), "Segment on the template's top object");
+    Segment& copy = Required(made.GetComponent<Segment>(), *this, "Segment on the template's top object");
     copy.SetSegmentTemplate(failed.SegmentTemplate());
     copy.SegmentStartTime = failed.SegmentStartTime;
-    LifePoint& lifePoint =
-        Required(copy.SegmentPlayer()->GetComponentInChildren<LifePoint>(true), "LifePoint under the copy's player");
-    lifePoint.LifeCount = lifeCount;
+    StageLives& lives = Required(copy.SegmentPlayer()->Lives(), *this, "LifePoint under the copy's player");
+    lives.CarryLives(lifeCount);
     copy.SetSectionLoaders(sectionLoaders);
     copy.SegmentBeforeStart();
     copy.SegmentStart(true);
 
     const Ref<Segment> copyRef = &copy;
-    const Ref<LifePoint> lifePointRef = &lifePoint;
+    const InterfaceRef<StageLives> livesRef = &lives;
     co_await Seconds(0.2f);
     Wipe().OpenBlackScreen(PlayerOf(copyRef), MainCamera(), 0.3f);
     co_await Seconds(0.3f);
-    lifePointRef->ShowLifePoint();
+    livesRef->ShowLifePoint();
 }
 
 LT_REGISTER_COMPONENT(SegmentController, Component) {

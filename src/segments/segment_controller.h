@@ -11,15 +11,16 @@
 
 #include "platform/render/scene/material.h"
 #include "platform/ui/floating_joystick.h"
+#include "services/ads/ad_requests.h"
 #include "shell/game.h"
-#include "shell/mono_singleton.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
 class Segment;
 class SectionLoader;
 
-class SegmentController : public MonoSingleton<SegmentController> {
+class SegmentController : public Component, public GameplayPause {
     LT_REFLECT(SegmentController);
 
 public:
@@ -43,6 +44,9 @@ public:
                         int lifeCount);
     void OpenJoystick();
     void CloseJoystick();
+    /// An interstitial holds the current stage's player while it shows.
+    void PauseGameplay() override;
+    void ResumeGameplay() override;
 
 protected:
     void Awake() override;

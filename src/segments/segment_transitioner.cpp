@@ -1,19 +1,12 @@
 #include "segments/segment_transitioner.h"
 
-#include "player/player_movement.h"
-#include "screens/segment_transition_panel.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "segments/segment.h"
+#include "segments/stage_screens.h"
 
 namespace lifetrail {
 
-void SegmentTransitioner::Awake() { _segmentTransitionPanel = FindFirstObjectByType<SegmentTransitionPanel>(); }
-
-SegmentTransitionPanel& SegmentTransitioner::Panel() {
-    // Objects come to life in file order: a panel placed after this one is not alive on creation.
-    if (!_segmentTransitionPanel) _segmentTransitionPanel = FindFirstObjectByType<SegmentTransitionPanel>();
-    return Required(_segmentTransitionPanel.Get(), "SegmentTransitionPanel");
-}
+StageTransitionPanel& SegmentTransitioner::Panel() { return SceneInstance<StageTransitionPanel>::Require(*this); }
 
 void SegmentTransitioner::StartTransition() {
     Ref<SegmentTransitioner> self = this;
@@ -24,7 +17,7 @@ void SegmentTransitioner::StartTransition() {
 
 void SegmentTransitioner::SwitchToNextSegment() {
     if (!_nextSegment) {
-        GameObject& next = Required(GameObject::Find(_nextSegmentName), "segment " + _nextSegmentName);
+        GameObject& next = Required(GameObject::Find(_nextSegmentName), *this, "segment " + _nextSegmentName);
         _nextSegment = next.GetComponent<Segment>();
     }
     // The next stage's player takes over where the old one stands, so the old one goes there first.

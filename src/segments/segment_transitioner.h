@@ -10,7 +10,7 @@
 namespace lifetrail {
 
 class Segment;
-class SegmentTransitionPanel;
+class StageTransitionPanel;
 
 class SegmentTransitioner : public Component {
     LT_REFLECT(SegmentTransitioner);
@@ -19,20 +19,14 @@ public:
     /// Slides the panel in; the switch runs once it covers the screen.
     void StartTransition();
 
-protected:
-    void Awake() override;
-
 private:
     void SwitchToNextSegment();
-    SegmentTransitionPanel& Panel();
+    StageTransitionPanel& Panel();
 
     Ref<Segment> _currentSegment;  // the segment being left
     Ref<Segment> _nextSegment;     // may be left empty: then _nextSegmentName names it
     std::string _nextSegmentName;
     float _delay = 0;              // seconds before the panel slides out again
-    // The scene's first, found on creation or, if it was not alive yet, at first use.
-    Ref<SegmentTransitionPanel> _segmentTransitionPanel;
-                                                          // (or at first use)
 };
 
 }  // namespace lifetrail

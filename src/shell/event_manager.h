@@ -20,6 +20,10 @@ public:
     static inline Event<> OnSceneEnd;    // after the outcome and the level analytics
     static inline Event<> OnSceneLoad;   // load the level that "CurrentLevel" names
 
+    // ---- The afterlife, raised by the sequence that closes every level; the end screen listens ----
+    static inline Event<> OnAfterLifeSequenceLoad;  // the afterlife scene is in place
+    static inline Event<> OnAfterLifeCompleted;     // the afterlife has finished
+
     // ---- Declared hooks: nothing raises them; level and segment analytics go elsewhere ----
     static inline Event<> OnLevelRestart;
     static inline Event<> OnLevelStart;

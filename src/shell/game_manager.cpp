@@ -4,14 +4,10 @@
 
 namespace lifetrail {
 namespace {
-Ref<GameManager> s_instance;
-[[maybe_unused]] const bool kInstanceReset = RegisterStaticReset([] { s_instance.Reset(); });
 }  // namespace
 
-GameManager* GameManager::instance() { return s_instance.Get(); }
-
 void GameManager::Awake() {
-    if (!s_instance) s_instance = this;
+    SceneInstance<GameManager>::Register(*this);
     EventSetter(true);
 }
 

@@ -3,28 +3,24 @@
 #include <string>
 
 #include "platform/data/scene_manager.h"
-#include "services/config/remote_config_manager.h"
+#include "shell/level_order_source.h"
 #include "shell/event_manager.h"
 #include "shell/preference_manager.h"
 #include "shell/game_sounds.h"
 
 namespace lifetrail {
 namespace {
-Ref<SceneSystem> s_instance;
-[[maybe_unused]] const bool kInstanceReset = RegisterStaticReset([] { s_instance.Reset(); });
 }  // namespace
 
-SceneSystem* SceneSystem::instance() { return s_instance.Get(); }
-
 void SceneSystem::Awake() {
-    if (!s_instance) s_instance = this;
+    SceneInstance<SceneSystem>::Register(*this);
     StartGameSounds();
     SetEvents(true);
 }
 
 void SceneSystem::Start() {
     // The remote manager outlives scene changes: an order fetched meanwhile applies from here on.
-    if (RemoteConfigManager* remote = RemoteConfigManager::instance()) SetNewLevelOrder(remote->NewLevelOrder);
+    if (const LevelOrderSource* remote = SceneInstance<LevelOrderSource>::Find()) SetNewLevelOrder(remote->FetchedLevelOrder());
     switch (sceneType) {
         case SceneTypes::Logo: StartRoutine(LogoRoutine()); break;
         case SceneTypes::Loading: StartRoutine(LoadingRoutine()); break;
@@ -54,13 +50,7 @@ void SceneSystem::SetNewLevelOrder(const std::vector<int>& newlevelOrder) { Leve
 
 int SceneSystem::SceneToLoad() const {
     if (singleSceneGame) return kMapBuildIndex;
-    int n = PreferenceManager::CurrentLevel() - 1;
-    if (n < 0) {
-        // Stored counters start at 1; a lower one would index before the order's start.
-        LogError("shell: SceneSystem: stored CurrentLevel " + std::to_string(n + 1) +
-                 " is below 1; playing the first level of the order");
-        n = 0;
-    }
+    const int n = PreferenceManager::CurrentLevel() - 1;  // 0 or more: the counter reads 1 or more
     const int sceneCount = SceneManagement().sceneCountInBuildSettings();
     const int k = static_cast<int>(LevelOrder.size());
     if (k == 0) return BuildOrderScene(n, sceneCount);
@@ -125,5 +115,7 @@ LT_REGISTER_COMPONENT(SceneSystem, Component) {
     method("RestartGame", &SceneSystem::RestartGame);
     method("SceneEndSceneSystem", &SceneSystem::SceneEndSceneSystem);
 }
+
+std::string ActiveSceneName() { return Engine::Current().activeScene().name(); }
 
 }  // namespace lifetrail

@@ -6,9 +6,11 @@
 // Build order (the level arithmetic depends on it): logo 0, loading 1, map 2, levels from 3;
 // level number v (1-based) is build index v + 2.
 
+#include <string>
 #include <vector>
 
 #include "shell/game.h"
+#include "shell/scene_instance.h"
 #include "shell/scene_types.h"
 
 namespace lifetrail {
@@ -22,8 +24,8 @@ public:
     static constexpr int kMapBuildIndex = 2;
     static constexpr int kFirstLevelBuildIndex = 3;
 
-    /// The first live SceneSystem created; null when none.
-    static SceneSystem* instance();
+    /// The first live SceneSystem created; later copies are not registered.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::FirstKept;
 
     SceneTypes sceneType = SceneTypes::None;
     bool interstitialLoadingScene = false;  // load after 0.5 s, asynchronously
@@ -55,5 +57,8 @@ private:
     Routine LogoRoutine();
     Routine LoadingRoutine();
 };
+
+/// The active scene's name: the level's name in analytics and segment tags.
+std::string ActiveSceneName();
 
 }  // namespace lifetrail

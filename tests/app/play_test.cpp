@@ -37,21 +37,49 @@ struct BadOptions {
     std::string says;
 };
 
-TEST(PlayOptions, BadCombinationsFailWithAClearMessage) {
+TEST(PlayOptions, BadValuesAndCombinationsFailWithOneClearLine) {
+    lt::test::TempDir dir;
+    std::ofstream(dir / "a-file") << "not a folder";
+    const std::string file = (dir / "a-file").string(), folder = dir.Path().string();
     const BadOptions cases[] = {
-        {{"--headless", "--fps", "0"}, "--fps"},
+        {{"--headless", "--fps", "0"}, "--fps: '0' is not a whole number in 1..1000"},
+        {{"--headless", "--fps", "1e3", "--seconds", "1"}, "--fps: '1e3' is not a whole number in 1..1000"},
         {{"--headless", "--seconds", "1", "--levels", "1"}, "excludes"},
         {{"--headless", "--seconds", "1", "--screenshot-every", "2"}, "requires"},
-        {{"--headless", "--level", "0", "--seconds", "1"}, "--level"},
+        {{"--headless", "--level", "0", "--seconds", "1"}, "--level: '0' is not a whole number in 1..1000000"},
+        {{"--headless", "--level", "99999999999", "--seconds", "1"}, "--level: '99999999999' is not a whole number in 1..1000000"},
+        {{"--headless", "--levels", "0"}, "--levels: '0' is not a whole number in 1..1000000"},
+        {{"--headless", "--seconds", "nan"}, "--seconds: 'nan' is not a number of seconds above 0"},
+        {{"--headless", "--seconds", "inf"}, "--seconds: 'inf' is not a number of seconds above 0"},
+        {{"--headless", "--seconds", "-1"}, "--seconds: '-1' is not a number of seconds above 0"},
+        {{"--headless", "--seconds", "1s"}, "--seconds: '1s' is not a number of seconds above 0"},
+        {{"--headless", "--seconds", "1", "--screenshots", folder, "--screenshot-every", "nan"},
+         "--screenshot-every: 'nan' is not a number of seconds above 0"},
+        {{"--headless", "--seconds", "1", "--seed", "-1"}, "--seed: '-1' is not a whole number in 0..4294967295"},
+        {{"--headless", "--seconds", "1", "--seed", "1e20"}, "--seed: '1e20' is not a whole number in 0..4294967295"},
         {{"--headless", "--offer", "maybe", "--seconds", "1"}, "--offer"},
+        {{"--headless", "--seconds", "1", "--data-dir", ""}, "--data-dir: an empty value names nothing"},
+        {{"--headless", "--seconds", "1", "--data-dir", file}, "--data-dir: " + file + " is a file, not a folder"},
+        {{"--headless", "--seconds", "1", "--screenshots", file}, "--screenshots: " + file + " is a file, not a folder"},
+        {{"--headless", "--seconds", "1", "--content", ""}, "--content: an empty value names nothing"},
+        {{"--headless", "--seconds", "1", "--record", folder}, "--record: " + folder + " is a folder, not a file"},
+        {{"--headless", "--seconds", "1", "--record", "/nonexistent/run.json"},
+         "--record: /nonexistent/run.json: there is no folder /nonexistent to write it into"},
+        {{"--headless", "--replay", ""}, "--replay: an empty value names nothing"},
+        {{"--headless", "--replay", "run.json", "--seed", "3"}, "--seed excludes --replay"},
+        {{"--headless", "--replay", "run.json", "--fresh"}, "--fresh excludes --replay"},
         {{"--headless"}, "needs an end: give --seconds S or --levels K"},
         {{"--headless", "--replay", "run.json", "--autoplay"}, "cannot be combined with --autoplay"},
         {{"--headless", "--replay", "/nonexistent/run.json"}, "replay: /nonexistent/run.json: cannot be read"},
     };
     for (const BadOptions& c : cases) {
+        std::string shown;
+        for (const std::string& arg : c.args) shown += arg + " ";
         const test::PlayOutcome outcome = Play(c.args);
-        EXPECT_NE(outcome.status, 0) << c.args[1];
-        EXPECT_NE(outcome.errors.find(c.says), std::string::npos) << c.args[1] << ": " << outcome.errors;
+        EXPECT_NE(outcome.status, 0) << shown;
+        const std::string first = outcome.errors.substr(0, outcome.errors.find('\n'));
+        EXPECT_NE(first.find(c.says), std::string::npos) << shown << ": " << outcome.errors;
+        EXPECT_LT(first.size(), 160u) << shown << ": " << first;
     }
 }
 

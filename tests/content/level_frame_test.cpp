@@ -21,7 +21,7 @@
 #include "screens/circle_transition.h"
 #include "screens/level_end_panel.h"
 #include "screens/life_report_box.h"
-#include "screens/life_reporter.h"
+#include "segments/life_reporter.h"
 #include "screens/revive_panel.h"
 #include "screens/tick_icon.h"
 #include "segments/counter_enabler.h"
@@ -79,8 +79,8 @@ protected:
         Consent::Answer(true, true);
         SceneManagement().LoadScene(0);
         Run(0.5f);
-        ASSERT_NE(RemoteConfigManager::instance(), nullptr);
-        EXPECT_EQ(RemoteConfigManager::instance()->NewLevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
+        ASSERT_NE(SceneInstance<RemoteConfigManager>::Find(), nullptr);
+        EXPECT_EQ(SceneInstance<RemoteConfigManager>::Find()->NewLevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
     }
 
     /// Replaces the running scene by the fixture level, as a scene load would.
@@ -112,12 +112,12 @@ protected:
 
 TEST_F(LevelFrameTest, LogoMakesTheServicesServesTheBundledOrderAndGoesOnToLoading) {
     OpenLogo();
-    EXPECT_NE(InterstitialAdManager::Instance(), nullptr);
-    EXPECT_NE(RewardedAdManager::Instance(), nullptr);
+    EXPECT_NE(SceneInstance<InterstitialAdManager>::Find(), nullptr);
+    EXPECT_NE(SceneInstance<RewardedAdManager>::Find(), nullptr);
     Run(0.6f);  // the loading scene itself goes on 0.5 s after it opens
     EXPECT_EQ(SceneManagement().activeSceneName(), "loading");
-    EXPECT_EQ(SceneSystem::instance()->LevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
-    EXPECT_NE(RemoteConfigManager::instance(), nullptr) << "the services survive the scene change";
+    EXPECT_EQ(SceneInstance<SceneSystem>::Find()->LevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
+    EXPECT_NE(SceneInstance<RemoteConfigManager>::Find(), nullptr) << "the services survive the scene change";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
@@ -156,19 +156,19 @@ TEST_F(LevelFrameTest, ALevelAroundTheFrameStartsWithEverySingletonInPlace) {
     OpenFixtureLevel();
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 
-    ASSERT_NE(SceneSystem::instance(), nullptr);
-    EXPECT_EQ(SceneSystem::instance()->sceneType, SceneTypes::Game);
-    ASSERT_NE(GameManager::instance(), nullptr);
-    EXPECT_TRUE(GameManager::instance()->InternetChecker);
-    ASSERT_NE(SegmentController::Instance(), nullptr);
-    ASSERT_TRUE(SegmentController::Instance()->CurrentSegment());
-    EXPECT_EQ(SegmentController::Instance()->CurrentSegment()->gameObject().name(), "Segment_01");
-    EXPECT_NE(CircleTransition::Instance(), nullptr);
-    EXPECT_NE(RevivePanel::Instance(), nullptr);
-    EXPECT_NE(AfterLifeSequence::Instance(), nullptr);
-    EXPECT_TRUE(LevelEndPanel::Instance());
-    EXPECT_TRUE(TickIcon::Instance());
-    EXPECT_TRUE(CounterEnabler::Instance());
+    ASSERT_NE(SceneInstance<SceneSystem>::Find(), nullptr);
+    EXPECT_EQ(SceneInstance<SceneSystem>::Find()->sceneType, SceneTypes::Game);
+    ASSERT_NE(SceneInstance<GameManager>::Find(), nullptr);
+    EXPECT_TRUE(SceneInstance<GameManager>::Find()->InternetChecker);
+    ASSERT_NE(SceneInstance<SegmentController>::Find(), nullptr);
+    ASSERT_TRUE(SceneInstance<SegmentController>::Find()->CurrentSegment());
+    EXPECT_EQ(SceneInstance<SegmentController>::Find()->CurrentSegment()->gameObject().name(), "Segment_01");
+    EXPECT_NE(SceneInstance<CircleTransition>::Find(), nullptr);
+    EXPECT_NE(SceneInstance<RevivePanel>::Find(), nullptr);
+    EXPECT_NE(SceneInstance<AfterLifeSequence>::Find(), nullptr);
+    EXPECT_TRUE(SceneInstance<LevelEndPanel>::Find());
+    EXPECT_TRUE(SceneInstance<TickIcon>::Find());
+    EXPECT_TRUE(SceneInstance<CounterEnabler>::Find());
     EXPECT_EQ(Camera::main(), Object("Frame/Main Camera").GetComponent<Camera>());
 
     EXPECT_EQ(Object("Frame/HUD/LevelLabel/Text").GetComponent<Text>()->text(), "#1");
@@ -182,12 +182,12 @@ TEST_F(LevelFrameTest, TheEndOfALifeRunsTheAfterlifeAndTheReportUpToTheButtons) 
     OpenLogo();
     OpenFixtureLevel();
     Object("Segment_01/Reporter").GetComponent<LifeReporter>()->SendLifeReport();
-    SegmentController::Instance()->FailSegment(0);
+    SceneInstance<SegmentController>::Find()->FailSegment(0);
 
     GameObject& next = Object("Frame/EndScreen/Canvas/Buttons/Next");
     ASSERT_TRUE(launch.StepUntil([&] { return next.activeInHierarchy(); }, 1000, kFrame));
     EXPECT_TRUE(Object("Frame/EndScreen/Canvas/Buttons/Restart").activeInHierarchy());
-    EXPECT_EQ(LevelEndPanel::Instance()->GetScore(), 5);
+    EXPECT_EQ(SceneInstance<LevelEndPanel>::Find()->GetScore(), 5);
     EXPECT_TRUE(Object("Frame/Afterlife/HeavenLight").activeSelf());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
     // A canvas's layout places it at its anchored position: the board keeps the play area out of
@@ -200,7 +200,7 @@ TEST_F(LevelFrameTest, TheEndOfALifeRunsTheAfterlifeAndTheReportUpToTheButtons) 
         float alpha;
     };
     std::vector<Shown> boxes;
-    for (const Ref<LifeReportBox>& box : LevelEndPanel::Instance()->LifeReportBoxes())
+    for (const Ref<LifeReportBox>& box : SceneInstance<LevelEndPanel>::Find()->LifeReportBoxes())
         boxes.push_back({box->choiceText->text(), box->choiceText->color().a});
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "Said hello");
@@ -212,7 +212,7 @@ TEST_F(LevelFrameTest, TheEndOfALifeRunsTheAfterlifeAndTheReportUpToTheButtons) 
 TEST_F(LevelFrameTest, TheGravePlateCarriesTheLifesNameBesideTheGhost) {
     OpenLogo();
     OpenFixtureLevel();
-    SegmentController::Instance()->FailSegment(0);
+    SceneInstance<SegmentController>::Find()->FailSegment(0);
     GameObject& next = Object("Frame/EndScreen/Canvas/Buttons/Next");
     ASSERT_TRUE(launch.StepUntil([&] { return next.activeInHierarchy(); }, 1000, kFrame));
 
@@ -220,7 +220,7 @@ TEST_F(LevelFrameTest, TheGravePlateCarriesTheLifesNameBesideTheGhost) {
     EXPECT_EQ(Object("Frame/Afterlife/Stone/Epitaph/Name").GetComponent<Text>()->text(), "Ada");
     const Camera& view = *Object("Frame/Afterlife").GetComponent<Camera>();
     ASSERT_TRUE(view.isActiveAndEnabled());
-    ASSERT_TRUE(AfterLifeSequence::Instance()->GhostTransform());
+    ASSERT_TRUE(SceneInstance<AfterLifeSequence>::Find()->GhostTransform());
     float plateLeft = 1;
     Vector3 middle = vec3::zero;
     for (const Vector3& corner : Object("Frame/Afterlife/Stone/Epitaph").GetComponent<RectTransform>()->GetWorldCorners()) {
@@ -234,7 +234,7 @@ TEST_F(LevelFrameTest, TheGravePlateCarriesTheLifesNameBesideTheGhost) {
     EXPECT_LT(middle.z, plate.position().z - plate.lossyScale().z / 2) << "in front of it";
     // The ghost's right hand (it is turned to face the camera) is the part of it nearest the plate.
     for (const char* part : {"Body/Sheet", "Body/ArmLeft/Hand", "Body/ArmRight/Hand"}) {
-        const Transform& shape = *AfterLifeSequence::Instance()->GhostTransform()->Find(part);
+        const Transform& shape = *SceneInstance<AfterLifeSequence>::Find()->GhostTransform()->Find(part);
         const float edge = view.WorldToViewportPoint(shape.position() + view.transform().right() * shape.lossyScale().x * 0.5f).x;
         EXPECT_LT(edge, plateLeft) << part << " covers the plate";
     }

@@ -5,7 +5,7 @@
 #include "interaction/distance_check_interactant.h"
 #include "interaction/interactable.h"
 #include "interaction/trigger_interactant.h"
-#include "segments/condition_output_cleaner.h"
+#include "interaction/condition_output_cleaner.h"
 
 namespace lifetrail::test {
 namespace {

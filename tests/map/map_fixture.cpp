@@ -75,7 +75,7 @@ void LoadMap(Engine& engine, const MapLayout& layout) {
 void MapTest::Open(const MapLayout& layout) {
     nodeCount = layout.nodes;
     LoadMap(engine, layout);
-    map = MapOpener::Instance().Get();
+    map = SceneInstance<MapOpener>::Find();
     engine.Step(kFrame);
 }
 

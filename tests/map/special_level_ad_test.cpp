@@ -45,7 +45,7 @@ TEST(SpecialLevelAd, PaysOutIntoTheSpecialLevelOrSkipsIt) {
         launch.Step(50);
         GameObject& panel = GameObject::Find("Canvas")->transform().Find("AdPanel")->gameObject();
         ASSERT_TRUE(panel.activeSelf());
-        MapOpener::Instance()->WatchAd();
+        SceneInstance<MapOpener>::Find()->WatchAd();
         ASSERT_TRUE(rewarded.IsShowing());
         ASSERT_TRUE(launch.StepUntil([&] { return SceneManagement().activeSceneName() != "map"; }, 1000));
         EXPECT_EQ(SceneManagement().activeSceneName(), c.loaded);

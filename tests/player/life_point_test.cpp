@@ -3,7 +3,7 @@
 #include "platform/ui/text.h"
 #include "player/life_point.h"
 #include "player/player_movement.h"
-#include "screens/life_report.h"
+#include "segments/life_report.h"
 #include "segment_fixture.h"
 
 namespace lifetrail::test {

@@ -6,7 +6,7 @@
 #include "player/life_point.h"
 #include "player/player_movement.h"
 #include "player_fixture.h"
-#include "screens/life_report.h"
+#include "segments/life_report.h"
 #include "screens/revive_panel.h"
 
 namespace lifetrail::test {
@@ -51,7 +51,7 @@ TEST_F(LastLife, RejectingTheReviveFailsTheStageAndRecordsTheEntry) {
     lives.LoseLifePoint();
     Run(4.3f);  // the reject button shows 0.7 + 3.5 s after the offer
     ASSERT_TRUE(Object("Revive/Box/Reject").activeSelf());
-    RevivePanel::Instance()->TaskOnRejectButton();
+    SceneInstance<RevivePanel>::Find()->TaskOnRejectButton();
     EXPECT_TRUE(SegmentAt("S1").IsFailed);
     EXPECT_FALSE(panelShown());
     const auto& earned = Content().LoadAsset<LifeReportSO>("data/earned.json")->LifeReports;

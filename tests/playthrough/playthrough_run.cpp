@@ -19,6 +19,7 @@
 #include "scene_watch.h"
 #include "screens/level_end_panel.h"
 #include "segments/segment.h"
+#include "shell/event_manager.h"
 #include "shell/scene_system.h"
 #include "support/log_capture.h"
 #include "support/read_file.h"
@@ -26,7 +27,8 @@
 namespace lt::app::test {
 namespace {
 
-using lifetrail::AfterLifeSequence;
+using lifetrail::EventManager;
+using lifetrail::SceneInstance;
 using lifetrail::LevelEndPanel;
 using lifetrail::LifeReportSO;
 
@@ -51,7 +53,7 @@ LevelSeen* g_level = nullptr;  // the level scene being played
 std::string g_earnedList;
 
 void ReportBegins() {
-    const LevelEndPanel* panel = LevelEndPanel::Instance().Get();
+    const LevelEndPanel* panel = SceneInstance<LevelEndPanel>::Find();
     if (!g_level || !panel || g_earnedList.empty()) return;
     const auto earned = Content().LoadAsset<LifeReportSO>(g_earnedList);
     g_level->reportBegan = true;
@@ -65,7 +67,7 @@ void ReportBegins() {
 }
 
 void AfterlifeCompleted() {
-    const LevelEndPanel* panel = LevelEndPanel::Instance().Get();
+    const LevelEndPanel* panel = SceneInstance<LevelEndPanel>::Find();
     if (!g_level) return;
     g_level->afterlifeCompleted = true;
     if (panel) g_level->shownTotal = panel->currentScore;
@@ -93,10 +95,10 @@ public:
             },
             /*includeInactive=*/true);
         g_level = &level;
-        AfterLifeSequence::OnAfterLifeSequenceLoad.Remove(&ReportBegins);
-        AfterLifeSequence::OnAfterLifeSequenceLoad.Add(&ReportBegins);
-        AfterLifeSequence::OnAfterLifeCompleted.Remove(&AfterlifeCompleted);
-        AfterLifeSequence::OnAfterLifeCompleted.Add(&AfterlifeCompleted);
+        EventManager::OnAfterLifeSequenceLoad.Remove(&ReportBegins);
+        EventManager::OnAfterLifeSequenceLoad.Add(&ReportBegins);
+        EventManager::OnAfterLifeCompleted.Remove(&AfterlifeCompleted);
+        EventManager::OnAfterLifeCompleted.Add(&AfterlifeCompleted);
     }
 
 private:

@@ -31,7 +31,7 @@ class FrameEvents : public Component {
 public:
     int frames = 0;
     void Update() override {
-        RemoteConfigManager::instance()->SendEventWithFloatParam("frame", "number", static_cast<float>(frames));
+        SceneInstance<RemoteConfigManager>::Find()->SendEventWithFloatParam("frame", "number", static_cast<float>(frames));
         ++frames;
     }
 };

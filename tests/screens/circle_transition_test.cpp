@@ -135,9 +135,9 @@ TEST_F(Wipe, RadiusRunsLinearlyOverTheDuration) {
 TEST_F(Wipe, LastCreatedTickIconAndEndScreenAreTheInstances) {
     GameObject::Create("A").AddComponent<TickIcon>();
     TickIcon& second = GameObject::Create("B").AddComponent<TickIcon>();
-    EXPECT_TRUE(TickIcon::Instance() == &second);
+    EXPECT_TRUE(SceneInstance<TickIcon>::Find() == &second);
     LevelEndPanel& panel = GameObject::Create("End").AddComponent<LevelEndPanel>();
-    EXPECT_TRUE(LevelEndPanel::Instance() == &panel);
+    EXPECT_TRUE(SceneInstance<LevelEndPanel>::Find() == &panel);
     EXPECT_FLOAT_EQ(panel.CircleTransitionTime, 0.5f);
 }
 

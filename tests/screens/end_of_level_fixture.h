@@ -73,9 +73,9 @@ protected:
     }
     /// Makes the segment at `path` the current one, as its start would.
     static void MakeCurrent(const std::string& path) {
-        SegmentController::Instance()->SetCurrentSegment(*Object(path).GetComponent<Segment>());
+        SceneInstance<SegmentController>::Find()->SetCurrentSegment(*Object(path).GetComponent<Segment>());
     }
-    static LevelEndPanel& Panel() { return *LevelEndPanel::Instance(); }
+    static LevelEndPanel& Panel() { return *SceneInstance<LevelEndPanel>::Find(); }
 
     static Asset<LifeReport> Record(const std::string& name) {
         return Content().LoadAsset<LifeReport>("data/" + name + ".json");

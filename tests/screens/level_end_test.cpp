@@ -2,8 +2,10 @@
 // zoom-out and the two buttons that leave the level.
 
 #include <algorithm>
+#include <climits>
 
 #include "end_of_level_fixture.h"
+#include "platform/storage/stored_settings.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenario/afterlife/afterlife_sequence.h"
@@ -34,7 +36,7 @@ protected:
     bool ZoomedOut() { return ReportCamera().parent() == &Part("Board"); }
 
     /// Starts the report as the afterlife does once its scene is in place.
-    void StartReport() { AfterLifeSequence::OnAfterLifeSequenceLoad.Invoke(); }
+    void StartReport() { EventManager::OnAfterLifeSequenceLoad.Invoke(); }
     /// Runs until the zoom-out starts; the game time that took, or -1 after `limit` seconds.
     float TimeUntilZoomOut(float limit) {
         const int frames = static_cast<int>(limit / kFrame);
@@ -238,7 +240,7 @@ void OnWin() { g_flow->push_back("win"); }
 void OnLose() { g_flow->push_back("lose"); }
 void OnSceneLoad() { g_flow->push_back("load"); }
 void OnSceneEnd() {
-    const GameManager& manager = *GameManager::instance();
+    const GameManager& manager = *SceneInstance<GameManager>::Find();
     g_flow->push_back(std::string("end") + (manager.isRestart ? " restart" : "") + (manager.isFailPass ? " failpass" : ""));
 }
 
@@ -264,7 +266,7 @@ TEST_P(Buttons, LeaveTheLevelOnceWithTheirEventsAndAnalytics) {
     LoadLevel("level01");
     MakeCurrent(c.finalSegment ? "Final" : "Middle");
     Earn({"school"});
-    AfterLifeSequence::OnAfterLifeCompleted.Invoke();
+    EventManager::OnAfterLifeCompleted.Invoke();
     EventManager::OnWin.Add(&OnWin);
     EventManager::OnLose.Add(&OnLose);
     EventManager::OnSceneEnd.Add(&OnSceneEnd);
@@ -307,13 +309,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "analytics:Order1_level01_Restarted"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LevelEnd, NextFromTheLargestIntStoredStaysAWholeLevelInRange) {
+    StoredSettings::SetInt(PreferenceManager::kCurrentLevelKey, INT_MAX);  // as an old overflow or an edit left it
+    LoadLevel("level01");
+    MakeCurrent("Final");
+    EventManager::OnAfterLifeCompleted.Invoke();
+    Part("Canvas/Next").gameObject().GetComponent<Button>()->Click();
+    EXPECT_EQ(StoredSettings::GetInt(PreferenceManager::kCurrentLevelKey), PreferenceManager::kMaxLevel);
+}
+
 TEST_F(LevelEnd, PanelWithoutABoardOnlyCarriesTheWipeTime) {
     LoadLevel("level01");
     const size_t eventsBefore = Recorded("").size();
     LevelEndPanel& bare = GameObject::Create("Bare").AddComponent<LevelEndPanel>();
     Earn({"school"});
     Run(0.05f);
-    EXPECT_TRUE(LevelEndPanel::Instance() == &bare);
+    EXPECT_TRUE(SceneInstance<LevelEndPanel>::Find() == &bare);
     EXPECT_FLOAT_EQ(bare.CircleTransitionTime, 0.5f);
     EXPECT_FALSE(bare.renderTexture);
     EXPECT_EQ(Earned().LifeReports.size(), 1u);  // nothing cleared
@@ -332,7 +343,7 @@ TEST_F(ButtonsWithAds, NextLevelWaitsUntilTheInterstitialHasClosed) {
     LoadLevel("level01");
     MakeCurrent("Final");
     Run(31);  // past the 30 s interval, with an interstitial loaded
-    AfterLifeSequence::OnAfterLifeCompleted.Invoke();
+    EventManager::OnAfterLifeCompleted.Invoke();
     EventManager::OnWin.Add(&OnWin);
     EventManager::OnSceneEnd.Add(&OnSceneEnd);
 

@@ -102,7 +102,7 @@ TEST_F(LevelPanels, FirstStageInformationPopsCountsItsOwnAgeAndShrinks) {
 TEST_F(LevelPanels, TransitionerSwitchesToTheNamedStageBehindTheSlideAndCountsTheAgeOn) {
     Start();
     Run(1.5f);
-    SegmentController& controller = *SegmentController::Instance();
+    SegmentController& controller = *SceneInstance<SegmentController>::Find();
     Ref<Transform> oldPlayer = Object("S1/Player").transform();  // leaves the stage when it ends
     Object("S1/Transitioner").GetComponent<SegmentTransitioner>()->StartTransition();
     EXPECT_TRUE(Object("UI/Slide").activeSelf());
@@ -138,7 +138,7 @@ TEST_F(LevelPanels, ReviveOfferGrowsInThenShowsRejectAndRejectingFailsTheStageOn
     Start();
     Run(1.0f);
     Counter& ends = GameObject::Create("Ends").AddComponent<Counter>();
-    SegmentController::Instance()->OnScenarioEnd.Add(&ends, &Counter::CountSegment);
+    SceneInstance<SegmentController>::Find()->OnScenarioEnd.Add(&ends, &Counter::CountSegment);
     // Shown, revived (no ad is ready: the revive is granted), shown again, then rejected.
     Lives().LoseLifePoint();
     EXPECT_TRUE(Object("UI/Revive/Body").activeSelf());

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/data.h"
-#include "screens/life_report.h"
-#include "screens/life_reporter.h"
+#include "segments/life_report.h"
+#include "segments/life_reporter.h"
 #include "support/log_capture.h"
 
 namespace lifetrail::test {

@@ -5,7 +5,7 @@
 #include "platform/physics/collider_shapes.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/waypoint_indicator.h"
-#include "screens/life_report.h"
+#include "segments/life_report.h"
 #include "segments/event_transfer_object.h"
 #include "segments/resource_manager.h"
 #include "segments/section_loader.h"
@@ -37,7 +37,7 @@ TEST_F(Branches, EnteringOneGateSendsTheOtherBranchAway) {
     ASSERT_TRUE(SegmentAt("East").gameObject().activeSelf());
     WalkInto("Left");
     Run(0.8f);
-    EXPECT_TRUE(SegmentController::Instance()->CurrentSegment() == &SegmentAt("West"));
+    EXPECT_TRUE(SceneInstance<SegmentController>::Find()->CurrentSegment() == &SegmentAt("West"));
     Run(0.6f);  // 0.8 s after the entry the other branch sinks 12 units in 0.5 s
     EXPECT_FALSE(SegmentAt("East").gameObject().activeSelf());
     EXPECT_NEAR(SegmentAt("East").transform().position().y, -12, 1e-3f);
@@ -54,7 +54,7 @@ TEST_F(Branches, GateToNowhereSwingsAndShutsWithoutASegment) {
     EXPECT_FALSE(marker.enabled());
     EXPECT_TRUE(Object("Hub/Nowhere/Door").GetComponent<NavMeshObstacle>()->enabled());
     Run(1.0f);
-    EXPECT_TRUE(SegmentController::Instance()->CurrentSegment() == &SegmentAt("Hub"));
+    EXPECT_TRUE(SceneInstance<SegmentController>::Find()->CurrentSegment() == &SegmentAt("Hub"));
     EXPECT_EQ(GameErrors(), std::vector<std::string>{});
 }
 
@@ -117,8 +117,8 @@ TEST_F(SegmentTest, NamesStopAtTheFirstBracketAndTagsAreEvaluatedAtEachUse) {
 }
 
 TEST_F(SegmentTest, OpenJoystickBeforeTheFirstFrameDoesNothing) {
-    SegmentController::Instance()->OpenJoystick();
-    EXPECT_TRUE(SegmentController::Instance()->Joystick() == nullptr);
+    SceneInstance<SegmentController>::Find()->OpenJoystick();
+    EXPECT_TRUE(SceneInstance<SegmentController>::Find()->Joystick() == nullptr);
     EXPECT_EQ(GameErrors(), std::vector<std::string>{});
 }
 

@@ -7,7 +7,7 @@
 #include "platform/physics/rigidbody.h"
 #include "player/life_point.h"
 #include "player/player_movement.h"
-#include "screens/life_report.h"
+#include "segments/life_report.h"
 #include "segments/event_firer.h"
 #include "segments/section_loader.h"
 #include "segment_fixture.h"
@@ -27,7 +27,7 @@ protected:
 
     Segment& first() { return SegmentAt("S1"); }
     Segment& second() { return SegmentAt("S2"); }
-    SegmentController& controller() { return *SegmentController::Instance(); }
+    SegmentController& controller() { return *SceneInstance<SegmentController>::Find(); }
     GameObject& door() { return Object("S1/Gate/Door"); }
 
     void OpenGateByObjective() { Object("S1/Objective").GetComponent<EventFirer>()->TriggerEvent(); }
@@ -137,7 +137,7 @@ TEST_F(TwoStageLevel, FinalStageEndsCompletedBehindTheWipe) {
     };
     Flag& flag = GameObject::Create("Watcher").AddComponent<Flag>();
     flag.closed = &closed;
-    CircleTransition::Instance()->OnBlackScreenClose.Add(&flag, &Flag::OnClose);
+    SceneInstance<CircleTransition>::Find()->OnBlackScreenClose.Add(&flag, &Flag::OnClose);
 
     OpenGateByObjective();
     Run(1.06f);

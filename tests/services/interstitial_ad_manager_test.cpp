@@ -42,7 +42,7 @@ protected:
         auto& label = GameObject::CreateWith<RectTransform>("Label", &box->transform());
         text = &label.AddComponent<Text>();
         container = box;
-        manager = InterstitialAdManager::Instance();
+        manager = SceneInstance<InterstitialAdManager>::Find();
         InterstitialAdManager::OnInterstitialStart.Add(&CountStart);
         InterstitialAdManager::OnInterstitialFail.Add(&CountFail);
         starts = fails = 0;

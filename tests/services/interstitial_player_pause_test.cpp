@@ -28,7 +28,7 @@ protected:
 TEST_F(InterstitialPlayerPause, ThePlayerStopsWhileTheAdShowsAndMovesAgainAfterIt) {
     ASSERT_TRUE(player().CanMove());
     int callbacks = 0;
-    InterstitialAdManager::Instance()->ShowInterstitial([&] { ++callbacks; }, false);
+    SceneInstance<InterstitialAdManager>::Find()->ShowInterstitial([&] { ++callbacks; }, false);
     Run(0.1f);
     EXPECT_FALSE(player().CanMove());
     EXPECT_EQ(Time::timeScale(), 0);

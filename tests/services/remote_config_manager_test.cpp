@@ -180,7 +180,7 @@ TEST_F(RemoteConfigManagerTest, SecondCopyDestroysItselfAndTheFirstSurvivesScene
     Ref<RemoteConfigManager> second = &copy.AddComponent<RemoteConfigManager>();
     launch.Step(1);
     EXPECT_FALSE(second);
-    EXPECT_EQ(RemoteConfigManager::instance(), &first);
+    EXPECT_EQ(SceneInstance<RemoteConfigManager>::Find(), &first);
     EXPECT_EQ(&first.gameObject().scene(), &launch.engine.persistentScene());
     EXPECT_EQ(launch.log.Count("Fetching data..."), 1);
 }

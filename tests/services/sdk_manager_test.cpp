@@ -128,7 +128,7 @@ TEST_F(SDKManagerTest, GameShownAgainDoesNotRestartTimeUnderAnAd) {
 
 TEST_F(SDKManagerTest, DisabledManagerSendsNothing) {
     Launch(SceneTypes::Logo);
-    SDKManager::instance()->SetEnabled(false);
+    SceneInstance<SDKManager>::Find()->SetEnabled(false);
     EventManager::SceneStartEvent();
     EXPECT_TRUE(Progression().empty());
 }

@@ -44,7 +44,7 @@ TEST_F(SceneFlowTest, ColdStartGoesFromLogoThroughLoadingToTheCurrentLevel) {
     EXPECT_EQ(g_sceneStarts, 0);
     engine.Step(kFrame);  // the level's first frame announces it
     EXPECT_EQ(g_sceneStarts, 1);
-    EXPECT_EQ(SceneSystem::instance()->sceneType, SceneTypes::Game);
+    EXPECT_EQ(SceneInstance<SceneSystem>::Find()->sceneType, SceneTypes::Game);
     EXPECT_TRUE(log.Errors().empty());
 }
 
@@ -56,7 +56,7 @@ TEST_F(SceneFlowTest, NextGoesThroughTheMapAndRestartReloadsTheSameLevel) {
 
     // Next: outcome, counter + 1, scene end, then the map after 0.2 s.
     EventManager::WinEvent();
-    EXPECT_TRUE(GameManager::instance()->didWin);
+    EXPECT_TRUE(SceneInstance<GameManager>::Find()->didWin);
     PreferenceManager::SetCurrentLevel(PreferenceManager::CurrentLevel() + 1);
     EventManager::SceneEndEvent();
     GameObject::Create("EndScreen").AddComponent<EndScreen>().StartRoutine(SceneSystem::LoadMapScene());
@@ -64,17 +64,17 @@ TEST_F(SceneFlowTest, NextGoesThroughTheMapAndRestartReloadsTheSameLevel) {
     engine.Step(kFrame);
     // Only the map's scene system answers: the level's one unsubscribed when it was unloaded.
     EXPECT_EQ(EventManager::OnSceneLoad.size(), 1u);
-    EXPECT_EQ(SceneSystem::instance()->sceneType, SceneTypes::Map);
+    EXPECT_EQ(SceneInstance<SceneSystem>::Find()->sceneType, SceneTypes::Map);
     EXPECT_EQ(g_sceneStarts, 0);  // a map scene does nothing on its first frame
 
     EventManager::SceneLoadEvent();
     EXPECT_EQ(FramesUntil("level02"), 1);
     engine.Step(kFrame);
     EXPECT_EQ(g_sceneStarts, 1);
-    EXPECT_FALSE(GameManager::instance()->didWin);  // a new level brings a new GameManager
+    EXPECT_FALSE(SceneInstance<GameManager>::Find()->didWin);  // a new level brings a new GameManager
 
     // Restart: the level's own scene system loads the unchanged counter again.
-    Ref<GameManager> before = GameManager::instance();
+    Ref<GameManager> before = SceneInstance<GameManager>::Find();
     EventManager::LoseEvent();
     EventManager::SceneEndEvent();
     EventManager::SceneLoadEvent();

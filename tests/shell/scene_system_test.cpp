@@ -92,7 +92,7 @@ TEST_F(SceneSystemTest, ANewOrderReplacesTheOldOneWhole) {
 TEST_F(SceneSystemTest, TheFirstLiveSceneSystemIsRegisteredAndAllAnswerUntilDisabled) {
     auto& first = MakeSceneSystem(SceneTypes::Map);
     auto& second = MakeSceneSystem(SceneTypes::None);
-    EXPECT_EQ(SceneSystem::instance(), &first);
+    EXPECT_EQ(SceneInstance<SceneSystem>::Find(), &first);
     EXPECT_EQ(EventManager::OnSceneLoad.size(), 2u);
     first.gameObject().SetActive(false);
     second.gameObject().SetActive(false);
@@ -134,7 +134,7 @@ TEST_F(SceneSystemTest, TheRemoteOrderReplacesTheAuthoredOneOnTheFirstFrame) {
         Scene& loaded = engine.activeScene();
         engine.SetActiveScene(engine.CreateScene("bare"));
         engine.UnloadScene(loaded);
-        engine.DestroyImmediate(RemoteConfigManager::instance()->gameObject());  // it survives loads
+        engine.DestroyImmediate(SceneInstance<RemoteConfigManager>::Find()->gameObject());  // it survives loads
     }
 }
 

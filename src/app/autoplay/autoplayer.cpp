@@ -19,6 +19,7 @@
 namespace lt::app {
 
 using lifetrail::PlayerMovement;
+using lifetrail::SceneInstance;
 using lifetrail::SegmentController;
 
 namespace {
@@ -62,10 +63,10 @@ std::optional<Vector2> ScreenPointOf(GameObject& object) {
 }
 
 PlayerMovement* CurrentPlayer() {
-    SegmentController* controller = SegmentController::Instance();
+    SegmentController* controller = SceneInstance<SegmentController>::Find();
     if (!controller) return nullptr;
     lifetrail::Segment* segment = controller->CurrentSegment().Get();
-    return segment ? segment->SegmentPlayer().Get() : nullptr;
+    return segment ? dynamic_cast<PlayerMovement*>(segment->SegmentPlayer().Get()) : nullptr;
 }
 
 float GroundDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
@@ -136,7 +137,7 @@ bool Autoplayer::RunStep(const AutoplayStep& step) {
             _waitingFor = step.target + " is still active";
             return !ActiveAt(step.target);
         case AutoplayStepKind::WaitSegment: {
-            SegmentController* controller = SegmentController::Instance();
+            SegmentController* controller = SceneInstance<SegmentController>::Find();
             lifetrail::Segment* current = controller ? controller->CurrentSegment().Get() : nullptr;
             _waitingFor = "the current segment is " + (current ? "'" + current->gameObject().name() + "'" : "none") +
                           ", not '" + step.target + "'";
@@ -218,7 +219,7 @@ bool Autoplayer::WalkTo(const AutoplayStep& step, std::string& waitingFor) {
 
 void Autoplayer::HoldStick(Vector2 direction) {
     if (!_stickHeld) {
-        SegmentController* controller = SegmentController::Instance();
+        SegmentController* controller = SceneInstance<SegmentController>::Find();
         FloatingJoystick* stick = controller ? controller->Joystick().Get() : nullptr;
         if (!stick) stick = FindFirstObjectByType<FloatingJoystick>();
         const RectTransform* area = stick ? AsRectTransform(&stick->transform()) : nullptr;

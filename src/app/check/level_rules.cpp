@@ -9,7 +9,7 @@
 #include "platform/data/instantiate.h"
 #include "platform/data/registry.h"
 #include "screens/level_end_panel.h"
-#include "screens/life_report.h"
+#include "segments/life_report.h"
 #include "segments/event_firer.h"
 #include "segments/event_listener.h"
 #include "segments/event_transfer_object.h"

@@ -7,9 +7,10 @@
 #include "scenario/afterlife/ghost.h"
 #include "screens/circle_transition.h"
 #include "screens/level_end_panel.h"
-#include "segments/scene_requirement.h"
+#include "shell/scene_instance.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
+#include "shell/event_manager.h"
 #include "shell/game_sounds.h"
 
 namespace lifetrail {
@@ -29,17 +30,13 @@ constexpr float kMoveDelay = 0.5f;
 constexpr float kMoveTime = 1;
 constexpr float kMoveDistance = 4;
 
-// The afterlife's events live as long as the program: a new engine starts without handlers.
-[[maybe_unused]] const bool kEventsReset = RegisterStaticReset([] {
-    AfterLifeSequence::OnAfterLifeSequenceLoad.Clear();
-    AfterLifeSequence::OnAfterLifeCompleted.Clear();
-});
+constexpr std::string_view kCaller = "AfterLifeSequence";
 
-LevelEndPanel& EndScreen() { return Required(LevelEndPanel::Instance().Get(), "LevelEndPanel"); }
-CircleTransition& Wipe() { return Required(CircleTransition::Instance(), "CircleTransition"); }
+LevelEndPanel& EndScreen() { return SceneInstance<LevelEndPanel>::Require(kCaller); }
+CircleTransition& Wipe() { return SceneInstance<CircleTransition>::Require(kCaller); }
 
 Animator& GhostAnimator(Transform& ghost) {
-    return Required(ghost.gameObject().GetComponentInChildren<Animator>(), "Animator on the ghost");
+    return Required(ghost.gameObject().GetComponentInChildren<Animator>(), kCaller, "Animator on the ghost");
 }
 
 /// One row of the accessory table.
@@ -59,7 +56,7 @@ void AfterLifeSequence::Start() {
 }
 
 void AfterLifeSequence::StartAfterLifeSequence() {
-    _currentSegmentData = Required(SegmentController::Instance(), "SegmentController").CurrentSegment()->SegmentData();
+    _currentSegmentData = SceneInstance<SegmentController>::Require(*this).CurrentSegment()->SegmentData();
     _afterLifeCam->SetEnabled(true);
     _gamePlayCam->SetEnabled(false);
     const float wipeTime = EndScreen().CircleTransitionTime;
@@ -83,7 +80,7 @@ void AfterLifeSequence::StartAfterLifeSequence() {
     Ref<Transform> stoneRef = &stone;
     Tween::Move(stone, resting, kGraveDropTime).SetEase(Ease::Linear).SetDelay(kGraveDropDelay).OnComplete([stoneRef] {
         Tween::ShakeScale(*stoneRef, kGraveShakeTime, Vector3(0, 0.3f, 0), 1, 1, true).OnComplete([] {
-            OnAfterLifeSequenceLoad.Invoke();
+            EventManager::OnAfterLifeSequenceLoad.Invoke();
         });
     });
 }
@@ -92,7 +89,7 @@ Routine AfterLifeSequence::SpecialEndingRoutine() {
     co_await Seconds(kWaveDelay);
     GhostAnimator(*_ghostTransform).SetTrigger("Wave");
     co_await Seconds(EndScreen().CircleTransitionTime);
-    OnAfterLifeSequenceLoad.Invoke();
+    EventManager::OnAfterLifeSequenceLoad.Invoke();
 }
 
 void AfterLifeSequence::SpawnGhost() {
@@ -104,7 +101,7 @@ void AfterLifeSequence::SpawnGhost() {
 void AfterLifeSequence::CreateGhost() {
     if (_isSpecial) {
         GhostAnimator(*_ghostTransform).SetTrigger("Dance");
-        OnAfterLifeCompleted.Invoke();
+        EventManager::OnAfterLifeCompleted.Invoke();
         return;
     }
     SpawnGhost();
@@ -125,13 +122,13 @@ void AfterLifeSequence::CreateHeadAccessory() {
             LogError("afterlife: AfterLifeSequence on '" + gameObject().Path() + "': AfterLife value " +
                      std::to_string(static_cast<int>(_currentSegmentData.AfterLife)) +
                      " has no accessory; the afterlife ends here");
-            OnAfterLifeCompleted.Invoke();
+            EventManager::OnAfterLifeCompleted.Invoke();
             return;
     }
 
     Transform& ghost = *_ghostTransform;
     GameObject& made = Instantiate(Content().LoadTemplate(*accessory.templatePath), &ghost);
-    Transform& headPoint = *Required(ghost.gameObject().GetComponent<Ghost>(), "Ghost on the ghost").HeadAccessoryPoint();
+    Transform& headPoint = *Required(ghost.gameObject().GetComponent<Ghost>(), *this, "Ghost on the ghost").HeadAccessoryPoint();
     made.transform().SetParent(&headPoint);
     made.transform().SetLocalPosition(vec3::zero);
     accessory.light->SetActive(true);
@@ -149,7 +146,7 @@ void AfterLifeSequence::CreateHeadAccessory() {
                 .SetDelay(kMoveDelay)
                 .SetEase([curve](float t) { return curve.Evaluate(t); })
                 .SetOwner(*this)
-                .OnComplete([] { OnAfterLifeCompleted.Invoke(); });
+                .OnComplete([] { EventManager::OnAfterLifeCompleted.Invoke(); });
         });
 }
 

@@ -19,18 +19,16 @@
 #include "platform/render/scene/material.h"
 #include "segments/segment_data_so.h"
 #include "shell/game.h"
-#include "shell/mono_singleton.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
-class AfterLifeSequence : public MonoSingleton<AfterLifeSequence> {
+class AfterLifeSequence : public Component {
     LT_REFLECT(AfterLifeSequence);
 
 public:
     // Static so that the end screen can subscribe on its creation without linking this library
     // (the segments' programs link the end screen alone); there is one afterlife per level scene.
-    static inline Event<> OnAfterLifeSequenceLoad;  // the afterlife scene is in place
-    static inline Event<> OnAfterLifeCompleted;     // the afterlife has finished
 
     /// The OnBlackScreenClose handler: shows the afterlife scene.
     void StartAfterLifeSequence();

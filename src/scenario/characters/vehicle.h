@@ -4,11 +4,12 @@
 // a contact with it.
 
 #include "platform/physics/rigidbody.h"
+#include "player/player_requests.h"
 #include "shell/game.h"
 
 namespace lifetrail {
 
-class Vehicle : public Component {
+class Vehicle : public Component, public SqueezingBody {
     LT_REFLECT(Vehicle);
 
 protected:

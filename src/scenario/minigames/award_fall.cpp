@@ -27,7 +27,7 @@ Routine AwardFall::Fall() {
     box.SetSize(kFallingSize);
     Ref<Rigidbody>(GetComponent<Rigidbody>())->SetIsKinematic(false);
     co_await Seconds(kFailDelay);
-    Ref<SegmentController>(SegmentController::Instance())->FailSegment(0);
+    Ref<SegmentController>(SceneInstance<SegmentController>::Find())->FailSegment(0);
 }
 
 LT_REGISTER_COMPONENT(AwardFall, Component) { method("EnablePhysics", &AwardFall::EnablePhysics); }

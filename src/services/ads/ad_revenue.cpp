@@ -12,7 +12,7 @@ void ReportAdRevenue(const AdInfo& adInfo) {
     revenue.adUnit = adInfo.adUnitIdentifier;
     revenue.placement = adInfo.placement;
     OutsideServices().attribution.TrackAdRevenue(revenue);
-    if (RemoteConfigManager* config = RemoteConfigManager::instance())
+    if (RemoteConfigManager* config = SceneInstance<RemoteConfigManager>::Find())
         config->SendAdRevenueEvent(adInfo.revenue, adInfo.networkName, adInfo.adUnitIdentifier, adInfo.placement);
 }
 

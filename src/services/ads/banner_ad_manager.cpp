@@ -2,20 +2,19 @@
 
 #include "services/ads/ad_revenue.h"
 #include "services/outside_services.h"
-#include "services/persistent_service.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 namespace {
-using Kept = PersistentService<BannerAdManager>;
 }  // namespace
 
 void BannerAdManager::Awake() {
-    if (!Kept::Keep(*this)) return;
+    if (!SceneInstance<BannerAdManager>::Register(*this)) return;
     bannerAdUnitId = CurrentBuildSettings().bannerAdUnitId;
 }
 
 void BannerAdManager::Start() {
-    if (!Kept::IsKept(*this)) return;
+    if (!SceneInstance<BannerAdManager>::Is(*this)) return;
     BannerAds& banner = OutsideServices().ads.banner;
     banner.Create(bannerAdUnitId, BannerPosition::BottomCenter);
     banner.SetExtraParameter(bannerAdUnitId, "adaptive_banner", "false");

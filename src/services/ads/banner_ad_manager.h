@@ -7,14 +7,17 @@
 
 #include "platform/sdk/ad_types.h"
 #include "shell/game.h"
-#include "shell/mono_singleton.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
-class BannerAdManager : public MonoSingleton<BannerAdManager> {
+class BannerAdManager : public Component {
     LT_REFLECT(BannerAdManager);
 
 public:
+    /// One for the whole game: it survives scene loads and a later copy destroys its own object.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::KeptForGame;
+
     const std::string& BannerAdUnitId() const { return bannerAdUnitId; }
 
 protected:

@@ -5,15 +5,12 @@
 #include "services/config/remote_config_manager.h"
 #include "services/game_pause.h"
 #include "services/outside_services.h"
-#include "services/persistent_service.h"
-#include "player/player_movement.h"
-#include "segments/segment.h"
-#include "segments/segment_controller.h"
+#include "shell/scene_instance.h"
+#include "services/ads/ad_requests.h"
 #include "shell/preference_manager.h"
 
 namespace lifetrail {
 namespace {
-using Kept = PersistentService<InterstitialAdManager>;
 
 [[maybe_unused]] const bool kEventsReset = RegisterStaticReset([] {
     InterstitialAdManager::InterstitialStartsIn.Clear();
@@ -24,15 +21,15 @@ using Kept = PersistentService<InterstitialAdManager>;
 }  // namespace
 
 void InterstitialAdManager::Awake() {
-    if (!Kept::Keep(*this)) return;
+    if (!SceneInstance<InterstitialAdManager>::Register(*this)) return;
     adUnitId = CurrentBuildSettings().interstitialAdUnitId;
     OutsideServices().ads.Initialize(CurrentBuildSettings().adSdkKey);
 }
 
 void InterstitialAdManager::Start() {
-    if (!Kept::IsKept(*this)) return;
+    if (!SceneInstance<InterstitialAdManager>::Is(*this)) return;
     // Once: later fetches do not reach this object.
-    if (RemoteConfigManager* config = RemoteConfigManager::instance()) {
+    if (RemoteConfigManager* config = SceneInstance<RemoteConfigManager>::Find()) {
         _adRenewalTime = config->InterstitialTimer;
         _minimumLevelForInterstitials = config->InterstitialStartLevel;
     }
@@ -100,14 +97,13 @@ Routine InterstitialAdManager::LoadAfter(float seconds) {
 }
 
 void InterstitialAdManager::SetCurrentPlayerPaused(bool paused) {
-    // The map scene has no segment controller, and a level none before its first segment.
-    SegmentController* controller = SegmentController::Instance();
-    if (!controller || !controller->CurrentSegment()) return;
-    PlayerMovement& player = *controller->CurrentSegment()->SegmentPlayer();
+    // The map scene has no gameplay to pause.
+    GameplayPause* gameplay = SceneInstance<GameplayPause>::Find();
+    if (!gameplay) return;
     if (paused)
-        player.DisableMovementTemporary();
+        gameplay->PauseGameplay();
     else
-        player.EnableMovement();
+        gameplay->ResumeGameplay();
 }
 
 void InterstitialAdManager::OnInterstitialLoadedEvent(const std::string&, const AdInfo&) { retryAttempt = 0; }

@@ -14,14 +14,17 @@
 
 #include "platform/sdk/ad_types.h"
 #include "shell/game.h"
-#include "shell/mono_singleton.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
-class InterstitialAdManager : public MonoSingleton<InterstitialAdManager> {
+class InterstitialAdManager : public Component {
     LT_REFLECT(InterstitialAdManager);
 
 public:
+    /// One for the whole game: it survives scene loads and a later copy destroys its own object.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::KeptForGame;
+
     // ---- Static events; InterstitialCounterPanel listens ----
     static inline Event<int> InterstitialStartsIn;  // seconds left in the countdown
     static inline Event<int> OnInterstitialReady;   // the countdown's length

@@ -4,23 +4,20 @@
 #include "services/ads/ad_revenue.h"
 #include "services/ads/interstitial_ad_manager.h"
 #include "services/outside_services.h"
-#include "services/persistent_service.h"
-#include "map/map_opener.h"
-#include "player/life_point.h"
+#include "shell/scene_instance.h"
 #include "shell/event_manager.h"
 
 namespace lifetrail {
 namespace {
-using Kept = PersistentService<RewardedAdManager>;
 }  // namespace
 
 void RewardedAdManager::Awake() {
-    if (!Kept::Keep(*this)) return;
+    if (!SceneInstance<RewardedAdManager>::Register(*this)) return;
     adUnitId = CurrentBuildSettings().rewardedAdUnitId;
 }
 
 void RewardedAdManager::Start() {
-    if (!Kept::IsKept(*this)) return;
+    if (!SceneInstance<RewardedAdManager>::Is(*this)) return;
     FullScreenAds& ads = OutsideServices().ads.rewarded;
     ads.OnAdLoadedEvent.Add(this, &RewardedAdManager::OnRewardedAdLoadedEvent);
     ads.OnAdLoadFailedEvent.Add(this, &RewardedAdManager::OnRewardedAdLoadFailedEvent);
@@ -33,8 +30,8 @@ void RewardedAdManager::Start() {
     LoadRewardedAd();
 }
 
-void RewardedAdManager::ShowRewardedAd(LifePoint* lifePoint) {
-    _currentLifePoint = lifePoint;
+void RewardedAdManager::ShowRewardedAd(ReviveRequester* lives) {
+    _currentLifePoint = lives;
     ShowRewardedAd(RewardedAdType::LifePoint);
 }
 
@@ -86,7 +83,7 @@ Routine RewardedAdManager::WaitForLateReward() {
 
 void RewardedAdManager::TaskOnRewardedSuccess() {
     // No interstitial right after a rewarded ad.
-    if (InterstitialAdManager* interstitials = InterstitialAdManager::Instance()) interstitials->ResetTime();
+    if (InterstitialAdManager* interstitials = SceneInstance<InterstitialAdManager>::Find()) interstitials->ResetTime();
     switch (_currentRewardedAdType) {
         case RewardedAdType::LifePoint:
             GrantRevive();
@@ -104,8 +101,8 @@ void RewardedAdManager::TaskOnRewardedFail() {
             break;
         case RewardedAdType::SpecialLevel:
             // The map's reject: on to the next ordinary level.
-            if (MapOpener* mapOpener = FindFirstObjectByType<MapOpener>())
-                mapOpener->SkipNextScene();
+            if (SpecialLevelOffer* offer = FindFirstObjectByType<SpecialLevelOffer>())
+                offer->SkipNextScene();
             else
                 LogError("RewardedAdManager: a special-level ad ended without a reward and no MapOpener is loaded");
             break;

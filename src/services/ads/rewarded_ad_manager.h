@@ -12,24 +12,27 @@
 #include <string>
 
 #include "platform/sdk/ad_types.h"
+#include "services/ads/ad_requests.h"
 #include "shell/game.h"
-#include "shell/mono_singleton.h"
+#include "shell/interface_ref.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
-class LifePoint;
-
 enum class RewardedAdType { LifePoint = 0, SpecialLevel = 1 };
 
-class RewardedAdManager : public MonoSingleton<RewardedAdManager> {
+class RewardedAdManager : public Component {
     LT_REFLECT(RewardedAdManager);
 
 public:
+    /// One for the whole game: it survives scene loads and a later copy destroys its own object.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::KeptForGame;
+
     /// How long after the close a late reward still counts (real seconds).
     static constexpr float kLateRewardSeconds = 1.0f;
 
     /// Revive request (the revive panel's revive button).
-    void ShowRewardedAd(LifePoint* lifePoint);
+    void ShowRewardedAd(ReviveRequester* lives);
     /// The map's watch button, with SpecialLevel.
     void ShowRewardedAd(RewardedAdType rewardedAdType);
     void TaskOnRewardedSuccess();
@@ -65,7 +68,7 @@ private:
                                           const AdInfo& adInfo);
     void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const AdReward& reward, const AdInfo& adInfo);
 
-    Ref<LifePoint> _currentLifePoint;
+    InterfaceRef<ReviveRequester> _currentLifePoint;
     bool _isSuccess = false;
     RewardedAdType _currentRewardedAdType = RewardedAdType::LifePoint;
     std::string adUnitId;  // from the build settings

@@ -11,8 +11,6 @@
 
 namespace lifetrail {
 namespace {
-Ref<SDKManager> s_instance;
-[[maybe_unused]] const bool kInstanceReset = RegisterStaticReset([] { s_instance.Reset(); });
 
 std::string ThreeDigits(int level) {
     char digits[16];
@@ -21,12 +19,10 @@ std::string ThreeDigits(int level) {
 }
 }  // namespace
 
-SDKManager* SDKManager::instance() { return s_instance.Get(); }
-
 std::string SDKManager::ProgressionLevelName(int level) { return "Level_" + ThreeDigits(level); }
 
 void SDKManager::Awake() {
-    if (!s_instance) s_instance = this;
+    SceneInstance<SDKManager>::Register(*this);
     attributionAppToken = CurrentBuildSettings().attributionAppToken;
     EventManager::OnSceneStart.Add(this, &SDKManager::SceneStartSDKManager);
     EventManager::OnSceneEnd.Add(this, &SDKManager::SceneEndSDKManager);
@@ -45,7 +41,7 @@ void SDKManager::OnDisable() {
 }
 
 void SDKManager::Start() {
-    SceneSystem* sceneSystem = SceneSystem::instance();
+    SceneSystem* sceneSystem = SceneInstance<SceneSystem>::Find();
     if (!sceneSystem) throw MissingObjectError("SDKManager: the scene has no SceneSystem");
     if (sceneSystem->sceneType != SceneTypes::Logo) return;
     Services& services = OutsideServices();
@@ -83,7 +79,7 @@ void SDKManager::SceneStartSDKManager() {
 }
 
 void SDKManager::SceneEndSDKManager() {
-    GameManager* gameManager = GameManager::instance();
+    GameManager* gameManager = SceneInstance<GameManager>::Find();
     if (!gameManager) throw MissingObjectError("SDKManager: the scene has no GameManager");
     if (gameManager->didWin)
         WinSDKManager(gameManager->isRestart);

@@ -8,6 +8,7 @@
 #include "platform/sdk/attribution.h"
 #include "platform/sdk/progression_analytics.h"
 #include "shell/game.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
@@ -17,8 +18,8 @@ class SDKManager : public Component {
 public:
     static constexpr const char* kAnalyticsBuild = "1.6";
 
-    /// The first live SDKManager created; null when none.
-    static SDKManager* instance();
+    /// The first live SDKManager created; later copies are not registered.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::FirstKept;
 
     AttributionEnvironment attributionEnvironment = AttributionEnvironment::Sandbox;  // designer-set
     /// The attribution app token (12 lower-case letters and digits); from the build settings.

@@ -6,11 +6,10 @@
 
 #include "platform/storage/stored_settings.h"
 #include "services/outside_services.h"
-#include "services/persistent_service.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 namespace {
-using Kept = PersistentService<RemoteConfigManager>;
 
 std::string UtcTimeText(double epochSeconds) {
     const std::time_t seconds = static_cast<std::time_t>(epochSeconds);
@@ -24,12 +23,12 @@ std::string UtcTimeText(double epochSeconds) {
 EventParameter OrderParameter(int order) { return {"orderNr", static_cast<std::int64_t>(order)}; }
 }  // namespace
 
-RemoteConfigManager* RemoteConfigManager::instance() { return Kept::Current(); }
-
-void RemoteConfigManager::Awake() { Kept::Keep(*this); }
+void RemoteConfigManager::Awake() {
+    if (SceneInstance<RemoteConfigManager>::Register(*this)) SceneInstance<LevelOrderSource>::Register(*this);
+}
 
 void RemoteConfigManager::Start() {
-    if (!Kept::IsKept(*this) || isRemoteConfigInitialized) return;
+    if (!SceneInstance<RemoteConfigManager>::Is(*this) || isRemoteConfigInitialized) return;
     InitializeRemoteConfig();
 }
 

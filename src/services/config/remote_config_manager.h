@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "platform/sdk/remote_config.h"
-#include "shell/game.h"
+#include "shell/level_order_source.h"
+#include "shell/scene_instance.h"
 
 namespace lifetrail {
 
-class RemoteConfigManager : public Component {
+class RemoteConfigManager : public Component, public LevelOrderSource {
     LT_REFLECT(RemoteConfigManager);
 
 public:
@@ -35,13 +36,14 @@ public:
     static constexpr const char* kHasLevelOrderFetchedKey = "hasLevelOrderFetched";
     static constexpr const char* kNewLevelOrderKey = "newLevelOrder";
 
-    /// The live object, or null.
-    static RemoteConfigManager* instance();
+    /// One for the whole game: it survives scene loads and a later copy destroys its own object.
+    static constexpr InstanceRule kInstanceRule = InstanceRule::KeptForGame;
 
     int dependencyStatus = 7;  // the dependency check's answer; 0 is available
     bool isRemoteConfigInitialized = false;
     /// The level order in effect (level ids); the scene-set value until the first fetch is handled.
     std::vector<int> NewLevelOrder;
+    const std::vector<int>& FetchedLevelOrder() const override { return NewLevelOrder; }
     /// Seconds between interstitials; the scene-set value until the first fetch is handled.
     float InterstitialTimer = static_cast<float>(kDefaultInterstitialTimer);
     /// First level number with interstitials; the scene-set value until the first fetch is handled.

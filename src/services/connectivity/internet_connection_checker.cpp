@@ -81,7 +81,7 @@ void InternetConnectionChecker::CloseNoConnectionCanvas() {
     GamePause::Release(PauseReason::NoConnection);
 }
 
-LT_REGISTER_COMPONENT(InternetConnectionChecker, Component) {
+LT_REGISTER_COMPONENT(InternetConnectionChecker, ConnectionCheck) {
     field("ConnectionCheckingAddress", &InternetConnectionChecker::ConnectionCheckingAddress);
     field("NoConnectionCanvas", &InternetConnectionChecker::NoConnectionCanvas);
     field("ReachabilityOverride", &InternetConnectionChecker::ReachabilityOverride);

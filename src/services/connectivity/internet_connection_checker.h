@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/game.h"
+#include "shell/connection_check.h"
 
 namespace lt {
 class WebClient;
@@ -15,7 +15,7 @@ class WebClient;
 
 namespace lifetrail {
 
-class InternetConnectionChecker : public Component {
+class InternetConnectionChecker : public ConnectionCheck {
     LT_REFLECT(InternetConnectionChecker);
 
 public:
@@ -31,7 +31,7 @@ public:
     /// Probe time limit, real seconds.
     float ProbeTimeoutSeconds = 10;
 
-    void CheckConnection();
+    void CheckConnection() override;
     void OpenNoConnectionCanvas();
     void CloseNoConnectionCanvas();
 

@@ -8,7 +8,7 @@
 #include "fuzz_files.h"
 #include "map/node_data.h"
 #include "platform/data/data.h"
-#include "screens/life_report.h"
+#include "segments/life_report.h"
 
 namespace {
 

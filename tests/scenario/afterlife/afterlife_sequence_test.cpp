@@ -9,6 +9,7 @@
 #include "screens/circle_transition.h"
 #include "scenario/afterlife/afterlife_sequence.h"
 #include "scenario/afterlife/ghost.h"
+#include "shell/event_manager.h"
 
 namespace lifetrail::test {
 namespace {
@@ -30,17 +31,17 @@ protected:
     void EndLife(const std::string& scene, const std::string& segment) {
         LoadLevel(scene);
         MakeCurrent(segment);
-        AfterLifeSequence::OnAfterLifeSequenceLoad.Add(&MarkLoad);
-        AfterLifeSequence::OnAfterLifeCompleted.Add(&MarkCompleted);
+        EventManager::OnAfterLifeSequenceLoad.Add(&MarkLoad);
+        EventManager::OnAfterLifeCompleted.Add(&MarkCompleted);
         Panel().OnLifeReportsCompleted.Add(&GameObject::Create("Watcher").AddComponent<ReportWatcher>(),
                                            &ReportWatcher::OnReportsCompleted);
         Run(0.6f);  // the circle wipe's default 0.5 s
-        CircleTransition::Instance()->CloseBlackScreen(Object("Main Camera").transform(), *Camera::main(), 0, true);
+        SceneInstance<CircleTransition>::Find()->CloseBlackScreen(Object("Main Camera").transform(), *Camera::main(), 0, true);
         while (!AfterLifeCamera().enabled()) engine.Step(kFrame);
         start = Time::time();
     }
 
-    static AfterLifeSequence& Sequence() { return *AfterLifeSequence::Instance(); }
+    static AfterLifeSequence& Sequence() { return *SceneInstance<AfterLifeSequence>::Find(); }
     static Camera& AfterLifeCamera() { return *Object("Graveyard").GetComponent<Camera>(); }
     static Transform& Yard(const std::string& path) { return *Object("Graveyard").transform().Find(path); }
     static Color MaterialColor(const char* file) {

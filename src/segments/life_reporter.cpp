@@ -1,4 +1,4 @@
-#include "screens/life_reporter.h"
+#include "segments/life_reporter.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "segments/condition_output_cleaner.h"
+#include "interaction/condition_output_cleaner.h"
 
 namespace lifetrail {
 

@@ -1,4 +1,4 @@
-#include "screens/life_report.h"
+#include "segments/life_report.h"
 
 namespace lifetrail {
 

@@ -2,7 +2,7 @@
 // LifeReporter: records one life event into the shared list of earned events (gates call it when
 // they close behind the player).
 
-#include "screens/life_report.h"
+#include "segments/life_report.h"
 #include "shell/game.h"
 
 namespace lifetrail {

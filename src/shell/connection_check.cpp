@@ -1,0 +1,7 @@
+#include "shell/connection_check.h"
+
+namespace lifetrail {
+
+LT_REGISTER_COMPONENT(ConnectionCheck, Component) {}
+
+}  // namespace lifetrail

@@ -1,8 +1,9 @@
 #include "screens/settings_panel.h"
 
-#include "shell/consent.h"
 #include "services/game_pause.h"
+#include "shell/consent.h"
 #include "shell/game_settings.h"
+#include "shell/scene_instance.h"
 #include "shell/scene_system.h"
 
 namespace lifetrail {
@@ -59,7 +60,7 @@ void SettingsPanel::ConfirmResetProgress() {
     GameSettings::ResetProgress();
     Log("settings: progress reset; the first level starts");
     Close();
-    if (SceneSystem* scenes = SceneSystem::instance()) scenes->RestartGame();
+    if (SceneSystem* scenes = SceneInstance<SceneSystem>::Find()) scenes->RestartGame();
 }
 
 void SettingsPanel::Show() {

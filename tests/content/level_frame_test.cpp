@@ -127,8 +127,8 @@ TEST_F(LevelFrameTest, AFirstLaunchAsksBeforeAnyAnalyticsOrAdServiceStartsAndWai
     Run(3);
     EXPECT_EQ(SceneManagement().activeSceneName(), "logo");
     EXPECT_EQ(Time::timeScale(), 0);
-    EXPECT_EQ(SDKManager::instance(), nullptr);
-    EXPECT_EQ(InterstitialAdManager::Instance(), nullptr);
+    EXPECT_EQ(SceneInstance<SDKManager>::Find(), nullptr);
+    EXPECT_EQ(SceneInstance<InterstitialAdManager>::Find(), nullptr);
     EXPECT_TRUE(Object("Consent/Panel").activeSelf());
     for (const char* service : {"analytics", "progression", "attribution", "ads"})
         EXPECT_TRUE(launch.Sent(service).empty()) << service;
@@ -141,8 +141,8 @@ TEST_F(LevelFrameTest, AFirstLaunchAsksBeforeAnyAnalyticsOrAdServiceStartsAndWai
     EXPECT_FALSE(Consent::Analytics());
     EXPECT_TRUE(Consent::PersonalisedAds());
     EXPECT_FALSE(Object("Consent/Panel").activeSelf());
-    EXPECT_NE(SDKManager::instance(), nullptr);
-    EXPECT_NE(InterstitialAdManager::Instance(), nullptr);
+    EXPECT_NE(SceneInstance<SDKManager>::Find(), nullptr);
+    EXPECT_NE(SceneInstance<InterstitialAdManager>::Find(), nullptr);
     Run(1.2f);  // the logo's second runs from the answer
     EXPECT_EQ(SceneManagement().activeSceneName(), "loading");
     EXPECT_FALSE(launch.Sent("ads").empty());  // the ads started once answered

@@ -20,8 +20,6 @@ namespace {
 constexpr const char* kBuildSettingsFile = "build_settings.json";
 constexpr const char* kRemoteConfigFile = "config/remote_config.json";
 constexpr const char* kSoundBankFile = "audio/sounds.json";
-// The UI font: the content's own when it brings one, else the system's.
-constexpr const char* kContentFont = "fonts/ui.ttf";
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 std::filesystem::path UiFont(const std::filesystem::path& content) {

@@ -23,6 +23,8 @@ namespace lt::app {
 inline constexpr Vector2Int kPhoneScreen{828, 1792};
 /// The window's size in logical units (half the phone's pixels).
 inline constexpr Vector2Int kWindowSize{414, 896};
+/// The UI font a content folder may bring; without it the UI draws with the system's.
+inline constexpr const char* kContentFont = "fonts/ui.ttf";
 
 struct HostSettings {
     std::filesystem::path content;

@@ -123,7 +123,8 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
     }
 
     // A window on its own takes network answers as they come; every other run must repeat
-    // itself, so answers arrive a fixed latency of simulated time after their request.
+    // itself, so answers arrive a fixed latency of simulated time after their request, and a
+    // server that does not answer times out in simulated time (web_delivery.h).
     std::optional<ScopedWebDeliveryTiming> networkTiming;
     if (!windowed || plan.replay || !options.record.empty())
         networkTiming.emplace(WebDeliveryTiming{[] { return Time::realtimeSinceStartup(); }, plan.networkLatency});
@@ -201,6 +202,11 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
         }
         engine.Step(plan.timeStep);
         ++frames;
+        // Headless, nobody is there to see the game stuck on the scene it could not leave.
+        if (!windowed && !scenes.LoadFailure().empty()) {
+            stopped = "a scene failed to load, so the game cannot go on: " + scenes.LoadFailure();
+            break;
+        }
         if (frames == 1 && engine.activeScene().buildIndex() != SceneSystem::kLogoBuildIndex) {
             stopped = "the logo scene (" + SceneManagement().ScenePath(SceneSystem::kLogoBuildIndex) + ") did not load";
             break;

@@ -119,6 +119,28 @@ TEST(Play, FreshLeavesAFolderThatIsNotAGameDataFolderAlone) {
     EXPECT_TRUE(std::filesystem::exists(data / "letter.txt"));
 }
 
+// Headless, a level that cannot be loaded ends the run at once with the load's error, whether
+// the run was to last a time or a number of levels (autoplay would only see the loading screen).
+TEST(Play, AHeadlessRunStopsWithTheErrorOfASceneThatFailsToLoad) {
+    lt::test::TempDir dir;
+    const std::filesystem::path content = CopyOfFixture(dir);
+    std::ofstream(content / "scenes/level01.json", std::ios::trunc)
+        << R"({ "objects": [ { "name": "Stage", "components": [ { "type": "NoSuchComponent" } ] } ] })";
+    const std::vector<std::string> ends[] = {{"--seconds", "20"}, {"--autoplay", "--levels", "1"}};
+    for (const std::vector<std::string>& end : ends) {
+        lt::test::TempDir data;
+        std::vector<std::string> args = {"--headless", "--data-dir", data.Path().string()};
+        args.insert(args.end(), end.begin(), end.end());
+        const test::PlayOutcome outcome = Play(args, content);
+        EXPECT_NE(outcome.status, 0) << end[0];
+        EXPECT_NE(outcome.errors.find("lifetrail: play: a scene failed to load, so the game cannot go on: data: "
+                                      "scenes/level01.json: Stage: unknown component type 'NoSuchComponent'\n"),
+                  std::string::npos)
+            << end[0] << ": " << outcome.errors;
+        EXPECT_EQ(outcome.errors.find("no script for scene"), std::string::npos) << outcome.errors;
+    }
+}
+
 TEST(Play, HeadlessScreenshotsArePhoneSizedPictures) {
     lt::test::TempDir data, shots;
     const test::PlayOutcome outcome = Play({"--headless", "--seconds", "2", "--data-dir", data.Path().string(), "--screenshots",

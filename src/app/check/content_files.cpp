@@ -8,6 +8,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/data/content_library.h"
 #include "platform/data/data_error.h"
+#include "platform/data/instantiate.h"
 #include "platform/data/registry.h"
 #include "platform/data/scene_manager.h"
 
@@ -18,12 +19,10 @@ namespace fs = std::filesystem;
 
 // Loader errors name their file already: keep what follows it.
 Finding LoadError(const std::string& file, const DataError& error) {
-    std::string message = error.what();
-    for (const std::string& prefix : {std::string("data: "), file + ": "})
-        if (message.rfind(prefix, 0) == 0) message.erase(0, prefix.size());
-    return {file, "", message};
+    return {file, "", WithoutPrefix(WithoutPrefix(error.what(), "data: "), file + ": ")};
 }
 
+/// The content paths of the files below the folder with one of the extensions, in name order.
 std::vector<std::string> FilesUnder(const fs::path& root, std::initializer_list<const char*> extensions) {
     std::vector<std::string> files;
     std::error_code error;
@@ -58,6 +57,20 @@ void CheckAudioFiles(Findings& findings) {
     findings.insert(findings.end(), unreadable.begin(), unreadable.end());
 }
 
+std::vector<std::string> JsonFilesUnder(const fs::path& root) { return FilesUnder(root, {".json"}); }
+
+void InspectCopy(const Template& original, const std::function<void(GameObject&)>& look) {
+    GameObject& holder = GameObject::Create("content check", nullptr, false);
+    try {
+        GameObject& copy = Instantiate(original, &holder.transform());
+        if (look) look(copy);
+    } catch (...) {
+        Destroy(holder);
+        throw;
+    }
+    Destroy(holder);
+}
+
 std::vector<LoadedScene> LoadContentFiles(Findings& findings) {
     ContentLibrary& content = Content();
     SceneManager& scenes = SceneManagement();
@@ -90,7 +103,7 @@ std::vector<LoadedScene> LoadContentFiles(Findings& findings) {
             if (doc.is_object() && doc.contains("objects")) {
                 loaded.push_back({file, -1, PrepareScene(file)});
             } else if (IsTemplate(doc)) {
-                content.LoadTemplate(file);
+                InspectCopy(content.LoadTemplate(file));
             } else if (doc.is_object() && doc.contains("type") && doc["type"].is_string()) {
                 const TypeInfo* type = FindType(doc["type"].get<std::string>());
                 if (!type || type->kind != TypeKind::Record)

@@ -3,7 +3,8 @@
 // before the engine and outliving it, so assets free their GPU resources on a live device), the
 // stored settings of the data folder, the engine with its content folder, the outside services
 // with their local implementations in the data folder and the build settings, the sound (a device
-// or silence) with the content's sound bank, the UI's font and the main camera's projection. The program and the tests start the game through it.
+// or silence) with the content's sound bank, the UI's font and the main camera's projection. The
+// program and the tests start the game through it.
 
 #include <cstdint>
 #include <filesystem>
@@ -19,10 +20,10 @@
 
 namespace lt::app {
 
-/// The portrait phone screen screenshots and headless runs use, in pixels.
+/// The portrait phone screen screenshots and headless runs use by default, in pixels.
 inline constexpr Vector2Int kPhoneScreen{828, 1792};
-/// The window's size in logical units (half the phone's pixels).
-inline constexpr Vector2Int kWindowSize{414, 896};
+/// The window's size in logical units for a phone screen: half its pixels.
+inline Vector2Int WindowSizeFor(Vector2Int screen) { return {screen.x / 2, screen.y / 2}; }
 /// The UI font a content folder may bring; without it the UI draws with the system's.
 inline constexpr const char* kContentFont = "fonts/ui.ttf";
 
@@ -32,6 +33,7 @@ struct HostSettings {
     std::uint32_t seed = 1;
     gpu::Backend backend = gpu::Backend::Null;
     double startEpochSeconds = -1;  // the services' clock at start; < 0: the wall clock
+    Vector2Int screen = kPhoneScreen;  // the phone screen: headless runs and screenshots
     bool sound = false;             // a sound device; false: the silent audio backend
 };
 
@@ -54,7 +56,7 @@ public:
     void DrawUi() {
         if (_ui) DrawUi(_device->ScreenTarget());
     }
-    /// The frame as it is now, UI included, at the phone's size whatever the window's, written as
+    /// The frame as it is now, UI included, at the phone screen's size whatever the window's, written as
     /// a PNG; false with `error`.
     bool WriteScreenshot(const std::filesystem::path& file, std::string& error);
     /// Shows the frame in the window; nothing elsewhere.
@@ -72,6 +74,7 @@ private:
     Services* _services = nullptr;  // owned by the engine's ServicesSystem
     std::unique_ptr<UiRenderer> _ui;
     std::unique_ptr<TestAdScreens> _adScreens;  // in a window only
+    Vector2Int _screen = kPhoneScreen;
 };
 
 /// The content folder: the one given, else content/ beside the program or above it, else the

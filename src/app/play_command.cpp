@@ -23,6 +23,7 @@
 #include "platform/input/window_events.h"
 #include "platform/net/reachability.h"
 #include "platform/net/web_delivery.h"
+#include "platform/ui/ui_system.h"
 #include "scene_watch.h"
 #include "shell/consent.h"
 #include "shell/preference_manager.h"
@@ -133,7 +134,7 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
                                  : !options.screenshots.empty() ? gpu::Backend::Offscreen
                                                                 : gpu::Backend::Null;
     std::unique_ptr<GameHost> host =
-        GameHost::Start({content, dataFolder, plan.seed, backend, plan.startEpochSeconds, windowed}, error);
+        GameHost::Start({content, dataFolder, plan.seed, backend, plan.startEpochSeconds, options.size, windowed}, error);
     if (!host)
         return Refuse(backend == gpu::Backend::Window ? "cannot open a window (" + error + "); try --headless"
                                                       : error);
@@ -153,7 +154,7 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
     ScriptedInputSource* scripted = nullptr;
     std::unique_ptr<InputSource> source;
     if (plan.replay) {
-        auto replay = ReplaySource(*plan.replay);
+        auto replay = ReplaySource(*plan.replay, host->screenSize());
         scripted = replay.get();
         source = std::move(replay);
     } else if (windowed && !options.autoplay) {
@@ -165,8 +166,11 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
         scripted = script.get();
         source = std::move(script);
     }
-    RunRecording recording{plan.seed, plan.timeStep, plan.level, plan.fresh, plan.startEpochSeconds, plan.networkLatency, 0, {}};
-    if (!options.record.empty()) source = std::make_unique<RecordingInputSource>(std::move(source), recording.events);
+    RunRecording recording{plan.seed,           plan.timeStep,       plan.level, plan.fresh,
+                           plan.startEpochSeconds, plan.networkLatency, 0,          host->screenSize(), {}};
+    if (!options.record.empty())
+        source = std::make_unique<RecordingInputSource>(std::move(source), recording.events,
+                                                        [] { return UiSystem::Current().screenSize(); });
     engine.GetSystem<InputSystem>().SetSource(std::move(source));
     std::optional<Autoplayer> autoplay;
     if (options.autoplay) autoplay.emplace(content / "autoplay", *scripted, options.offer == "watch");

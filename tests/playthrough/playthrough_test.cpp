@@ -101,6 +101,19 @@ TEST_P(ThreeLevels, PlayInARowThroughTheMapsOffer) {
 INSTANTIATE_TEST_SUITE_P(Playthrough, ThreeLevels, testing::Values("watch", "skip"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
+// The bundled tuning: a new player's first two levels play through without an interstitial.
+TEST(Pace, TheFirstTwoLevelsShowNoInterstitial) {
+    const BundledGame game = BundledGame::Read();
+    if (const std::string missing = game.Missing({1, 2}); !missing.empty()) GTEST_SKIP() << missing;
+    lt::test::TempDir data;
+    const PlaythroughRun run = PlayBundled({"--fresh", "--level", "1", "--levels", "2", "--data-dir", data.Path().string()});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::vector<SentEvent> sent = SentEvents(data.Path().string());
+    EXPECT_FALSE(sent.empty());
+    for (const SentEvent& e : sent)
+        EXPECT_FALSE(e.service == "ads" && e.name == "show" && e.params.value("format", "") == "interstitial") << e.line;
+}
+
 /// `count` levels in a row from current level `first`, the map's offer watched so that none is
 /// left out.
 void ExpectLevelsInARow(int first, int count, const std::vector<std::string>& options) {

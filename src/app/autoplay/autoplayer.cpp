@@ -90,6 +90,7 @@ void Autoplayer::BeginScene() {
     _step = 0;
     _stepStart = Now();
     _tapped = _offerSeen = false;
+    _walker.Reset();
     const std::filesystem::path file = _scripts / (_sceneName + ".json");
     if (!std::filesystem::exists(file)) return;
     std::string error;
@@ -116,6 +117,7 @@ void Autoplayer::Update() {
         ++_step;
         _stepStart = Now();
         _tapped = _offerSeen = false;
+        _walker.Reset();
         _waitingFor.clear();
         return;
     }
@@ -178,6 +180,12 @@ bool Autoplayer::Tap(const std::string& path, std::string& waitingFor) {
 bool Autoplayer::WalkTo(const AutoplayStep& step, std::string& waitingFor) {
     GameObject* target = FindPath(step.target);
     PlayerMovement* player = CurrentPlayer();
+    // A walk into a gate is over once the walker's stage has ended, wherever its threshold took it.
+    if (_walker && (!player || &player->gameObject() != _walker.Get())) {
+        ReleaseStick();
+        return true;
+    }
+    if (player) _walker = &player->gameObject();
     Camera* camera = Camera::main();
     if (!target || !player || !camera) {
         ReleaseStick();

@@ -12,7 +12,6 @@
 #include "platform/ui/ui_system.h"
 #include "services/consent_gate.h"
 #include "services/outside_services.h"
-#include "shell/game_settings.h"
 
 namespace lt::app {
 namespace {
@@ -90,7 +89,6 @@ std::unique_ptr<GameHost> GameHost::Start(const HostSettings& settings, std::str
     // Made after the engine: a new engine resets the game's static state.
     StoredSettings::Install(*host->_store);
     Content().SetRoot(settings.content);
-    lifetrail::GameSettings::SetVersion(LIFETRAIL_VERSION);
     StartAudio(settings);
 
     if (const std::filesystem::path file = settings.content / kBuildSettingsFile; std::filesystem::exists(file)) {

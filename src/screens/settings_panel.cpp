@@ -1,5 +1,6 @@
 #include "screens/settings_panel.h"
 
+#include "services/analytics/sdk_manager.h"
 #include "services/game_pause.h"
 #include "shell/consent.h"
 #include "shell/game_settings.h"
@@ -69,7 +70,8 @@ void SettingsPanel::Show() {
     ShowSwitch(_vibrationSwitch, GameSettings::Vibration());
     ShowSwitch(_analyticsSwitch, Consent::Analytics());
     ShowSwitch(_adsSwitch, Consent::PersonalisedAds());
-    if (Text* version = _versionText.Get()) version->SetText("Version " + GameSettings::Version());
+    // The program's version is the build the analytics report.
+    if (Text* version = _versionText.Get()) version->SetText(std::string("Version ") + SDKManager::kAnalyticsBuild);
 }
 
 void SettingsPanel::ShowSwitch(const Ref<Image>& image, bool on) const {

@@ -15,8 +15,6 @@ constexpr const char* kEffectsVolumeKey = "EffectsVolume";
 constexpr const char* kMusicVolumeKey = "MusicVolume";
 constexpr const char* kVibrationKey = "Vibration";
 
-std::string s_version;
-
 float StoredVolume(const char* key) {
     const std::string text = StoredSettings::GetString(key, "1");
     char* end = nullptr;
@@ -50,8 +48,5 @@ void GameSettings::ResetProgress() {
     StoredSettings::DeleteKey(PreferenceManager::kCurrentLevelKey);
     StoredSettings::DeleteKey(PreferenceManager::kMaxReachedLevelKey);
 }
-
-const std::string& GameSettings::Version() { return s_version; }
-void GameSettings::SetVersion(std::string version) { s_version = std::move(version); }
 
 }  // namespace lifetrail

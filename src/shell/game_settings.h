@@ -3,8 +3,6 @@
 // switches are stored as volumes ("EffectsVolume", "MusicVolume": "1" on, "0" off; a value
 // outside 0..1 reads clamped, text that is no number reads as on), vibration as an integer.
 
-#include <string>
-
 #include "shell/game.h"
 
 namespace lifetrail {
@@ -25,10 +23,6 @@ public:
 
     /// Forgets the level reached: the next level loaded is the first.
     static void ResetProgress();
-
-    /// The program's version, as the program gives it.
-    static const std::string& Version();
-    static void SetVersion(std::string version);
 };
 
 }  // namespace lifetrail

@@ -159,12 +159,12 @@ TEST(PlaythroughConsent, ADeclinedLevelPlaysAndLogsAsEverButSendsNoAnalyticsAndA
     for (const SentEvent& event : SentEvents(data.Path().string())) {
         EXPECT_TRUE(event.service != "analytics" && event.service != "progression" && event.service != "attribution")
             << event.line;
-        if (event.service == "ads" && event.name == "show") {
+        if (event.service == "ads" && (event.name == "show" || event.name == "revenue_paid")) {
             ++shows;
             EXPECT_EQ(event.params.value("nonPersonalised", false), true) << event.line;
         }
     }
-    EXPECT_GT(shows, 0);
+    EXPECT_GT(shows, 0);  // the banner's, at least
     EXPECT_EQ(StoredLevel(data), 2);
 }
 

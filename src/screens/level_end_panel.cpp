@@ -16,6 +16,7 @@
 #include "shell/game_manager.h"
 #include "shell/preference_manager.h"
 #include "shell/scene_system.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 
@@ -107,6 +108,7 @@ void LevelEndPanel::SpawnBoxes() {
 }
 
 void LevelEndPanel::ShowLifeReport() {
+    PlayGameMusic(GameMusic::MapAndReport);
     _camera->SetActive(true);
     _renderTexture->SetActive(true);
     _masterContainer->SetActive(true);
@@ -150,6 +152,7 @@ void LevelEndPanel::MoveLineBetweenBoxes(LifeReportBox& newBox, bool isLast) {
     auto arrive = [this, lineRef, boxRef, p4, isLast] {
         lineRef->SetPosition(p4);
         currentScore += boxRef->report->score;
+        if (boxRef->report->score != 0) PlayGameSound(GameSound::ScoreTick);
         boxRef->Reveal(boxRevealTime, isLast);
     };
     auto third = [lineRef, p3, p4, leg, arrive] {

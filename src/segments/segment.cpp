@@ -15,6 +15,7 @@
 #include "services/config/remote_config_manager.h"
 #include "services/outside_services.h"
 #include "shell/game_manager.h"
+#include "shell/game_sounds.h"
 #include "shell/preference_manager.h"
 #include "shell/scene_system.h"
 
@@ -102,6 +103,7 @@ void Segment::SegmentEnd() {
     const std::string level = ActiveSceneName();
     const std::string name = GetSegmentName();
     Log("Event Debug Segment Completed: " + tag);
+    PlayGameSound(IsFailed ? GameSound::StageLost : GameSound::StageWon);
     OutsideServices().progression.AddDesignEvent(tag + "_" + status);
     RemoteConfigManager& config = SceneInstance<RemoteConfigManager>::Require(*this);
     config.SendSegmentCompleteEvent(order, level, name);

@@ -146,5 +146,28 @@ INSTANTIATE_TEST_SUITE_P(Playthrough, EveryFrameRate, testing::Values(30, 60, 24
 // surfaces and gates come and go.
 TEST(LongPlay, FiftyLevelsInARow) { ExpectLevelsInARow(3, 50, {}); }
 
+TEST(PlaythroughConsent, ADeclinedLevelPlaysAndLogsAsEverButSendsNoAnalyticsAndAsksForPlainAds) {
+    lt::test::TempDir data;
+    const PlaythroughRun run = PlayBundled(
+        {"--fresh", "--level", "1", "--levels", "1", "--consent", "decline", "--data-dir", data.Path().string()});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(run.logErrors.empty()) << "error lines in the log:" << Lines(run.logErrors);
+    ASSERT_EQ(run.levels.size(), 1u);
+    EXPECT_TRUE(run.levels[0].afterlifeCompleted);
+    EXPECT_TRUE(std::any_of(run.log.begin(), run.log.end(),
+                            [](const std::string& line) { return line.rfind("Event Debug Segment Started: ", 0) == 0; }));
+    int shows = 0;
+    for (const SentEvent& event : SentEvents(data.Path().string())) {
+        EXPECT_TRUE(event.service != "analytics" && event.service != "progression" && event.service != "attribution")
+            << event.line;
+        if (event.service == "ads" && (event.name == "show" || event.name == "revenue_paid")) {
+            ++shows;
+            EXPECT_EQ(event.params.value("nonPersonalised", false), true) << event.line;
+        }
+    }
+    EXPECT_GT(shows, 0);  // the banner's, at least
+    EXPECT_EQ(StoredLevel(data), 2);
+}
+
 }  // namespace
 }  // namespace lt::app::test

@@ -39,6 +39,14 @@ public:
     Services& operator=(const Services&) = delete;
 
     void Poll();
+    /// The player's consent: analytics off stops the event and progression analytics and the
+    /// attribution from recording; personalised ads off marks every ad request non-personalised.
+    void SetConsent(bool analytics, bool personalisedAds) {
+        this->analytics.SetCollectionEnabled(analytics);
+        progression.SetCollectionEnabled(analytics);
+        attribution.SetCollectionEnabled(analytics);
+        ads.SetPersonalisedAds(personalisedAds);
+    }
 
     const ServiceClock& clock() const { return _clock; }
     EventJournal& journal() { return _journal; }

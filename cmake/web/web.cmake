@@ -8,7 +8,7 @@ if(NOT IS_DIRECTORY "${LIFETRAIL_WEB_PREFIX}/include")
 endif()
 list(APPEND CMAKE_FIND_ROOT_PATH ${LIFETRAIL_WEB_PREFIX})
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/packages)
-foreach(package glm nlohmann_json CLI11 SDL2)
+foreach(package glm nlohmann_json CLI11 SDL2 SDL2_mixer)
   set(${package}_DIR ${CMAKE_CURRENT_LIST_DIR}/packages)
 endforeach()
 

@@ -21,6 +21,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "scenario/afterlife/afterlife_sequence.h"
 #include "screens/circle_transition.h"
@@ -34,6 +35,9 @@
 #include "segments/segment_controller.h"
 #include "services/ads/interstitial_ad_manager.h"
 #include "services/ads/rewarded_ad_manager.h"
+#include "services/analytics/sdk_manager.h"
+#include "services/consent_gate.h"
+#include "shell/consent.h"
 #include "shell/game_manager.h"
 #include "shell/scene_system.h"
 
@@ -59,6 +63,38 @@ TEST_F(LevelFrameTest, LogoAndLoadingMakeTheServicesWithTheBundledOrderAndTuning
     ASSERT_NE(SceneInstance<RemoteConfigManager>::Find(), nullptr) << "the services survive the scene change";
     EXPECT_EQ(SceneInstance<RemoteConfigManager>::Find()->InterstitialTimer, 180);
     EXPECT_EQ(SceneInstance<RemoteConfigManager>::Find()->InterstitialStartLevel, 3);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// A first launch: the logo asks before any analytics or ad service starts (the ads come with the
+// loading scene, which waits for the answer too).
+TEST_F(LevelFrameTest, AFirstLaunchAsksBeforeAnyAnalyticsOrAdServiceStartsAndWaitsForTheAnswer) {
+    FollowConsent();  // as the program does
+    SceneManagement().LoadScene(0);
+    Run(3);
+    EXPECT_EQ(SceneManagement().activeSceneName(), "logo");
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(SceneInstance<SDKManager>::Find(), nullptr);
+    EXPECT_EQ(SceneInstance<InterstitialAdManager>::Find(), nullptr);
+    EXPECT_TRUE(Object("Consent/Panel").activeSelf());
+    for (const char* service : {"analytics", "progression", "attribution", "ads"})
+        EXPECT_TRUE(launch.Sent(service).empty()) << service;
+
+    auto click = [](const std::string& path) { Object(path).GetComponent<Button>()->Click(); };
+    click("Consent/Panel/Question/Manage");
+    click("Consent/Panel/Question/Choices/Analytics/Switch");  // analytics off, personalised ads on
+    click("Consent/Panel/Question/Choices/Save");
+    EXPECT_TRUE(Consent::Answered());
+    EXPECT_FALSE(Consent::Analytics());
+    EXPECT_TRUE(Consent::PersonalisedAds());
+    EXPECT_FALSE(Object("Consent/Panel").activeSelf());
+    EXPECT_NE(SceneInstance<SDKManager>::Find(), nullptr);
+    Run(1.2f);  // the logo's second runs from the answer
+    EXPECT_EQ(SceneManagement().activeSceneName(), "loading");
+    EXPECT_NE(SceneInstance<InterstitialAdManager>::Find(), nullptr);
+    EXPECT_FALSE(launch.Sent("ads").empty());  // the ads started once answered
+    for (const char* service : {"analytics", "progression", "attribution"})
+        EXPECT_TRUE(launch.Sent(service).empty()) << service;
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
@@ -152,14 +188,19 @@ TEST_F(LevelFrameTest, TheGravePlateCarriesTheLifesNameBesideTheGhost) {
 }
 
 // What can be on screen together lies inside the screen, above the banner and apart, on both
-// phones: the play HUD, and the end screen's buttons under its report window and the level label.
+// phones: the play HUD, the end screen's buttons under its report window and the level label, and
+// the open settings window.
 TEST_F(LevelFrameTest, TheHudFitsPhoneScreensAboveTheBannerWithoutOverlaps) {
     OpenLogo();
     OpenFixtureLevel();
     const std::vector<std::vector<std::string>> together = {
         {"Frame/HUD/LevelLabel", "Frame/HUD/Info/Panel", "Frame/HUD/Counter", "Frame/HUD/AdCounter/Panel",
-         "Frame/HUD/PreGame/Overlay/Text", "Frame/HUD/Tutorial/Hint", "Frame/HUD/Tutorial/Text"},
-        {"Frame/HUD/LevelLabel", "Frame/EndScreen/Canvas/Buttons/Next", "Frame/EndScreen/Canvas/Buttons/Restart"}};
+         "Frame/HUD/PreGame/Overlay/Text", "Frame/HUD/Tutorial/Hint", "Frame/HUD/Tutorial/Text",
+         "Frame/SettingsCanvas/Settings/Gear"},
+        {"Frame/HUD/LevelLabel", "Frame/EndScreen/Canvas/Buttons/Next", "Frame/EndScreen/Canvas/Buttons/Restart",
+         "Frame/SettingsCanvas/Settings/Gear"},
+        {"Frame/SettingsCanvas/Settings/Panel/Window"}};
+    Object("Frame/SettingsCanvas/Settings/Gear").GetComponent<Button>()->Click();  // the settings open
     for (const Vector2Int& screen : {Vector2Int(828, 1792), Vector2Int(414, 896)}) {
         SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
         UiSystem::Current().SetScreenSize(screen);

@@ -64,7 +64,9 @@ int main() {
     FitCanvas();
     std::string error;
     WebGame& game = Game();
-    game.host = lt::app::GameHost::Start({"/content", "/data", 1, lt::gpu::Backend::Window, -1}, error);
+    // Silent: the browser build has no mixer yet.
+    game.host = lt::app::GameHost::Start(
+        {.content = "/content", .dataFolder = "/data", .backend = lt::gpu::Backend::Window, .sound = false}, error);
     if (!game.host) {
         std::fprintf(stderr, "lifetrail: %s\n", error.c_str());
         return 1;

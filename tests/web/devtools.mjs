@@ -27,7 +27,8 @@ export async function launchBrowser() {
   ];
   // Chromium refuses to start as root with its sandbox on.
   if (process.getuid?.() === 0) args.unshift('--no-sandbox');
-  const child = spawn(chromiumPath(), args, { stdio: ['ignore', 'ignore', 'pipe'] });
+  // Its own process group, so that closing ends its helper processes too.
+  const child = spawn(chromiumPath(), args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   let stderr = '';
   child.stderr.on('data', (chunk) => { stderr = (stderr + chunk).slice(-2000); });
   const portFile = join(userDataDir, 'DevToolsActivePort');
@@ -54,10 +55,20 @@ export async function launchBrowser() {
         child.kill();
         await exited;
       }
-      // Chromium's helper processes may still write for a moment after the browser has gone.
+      // The helpers write into the profile until they have gone as well.
+      for (let i = 0; i < 100 && groupAlive(child.pid); ++i) await sleep(50);
       rmSync(userDataDir, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
     },
   };
+}
+
+function groupAlive(pid) {
+  try {
+    process.kill(-pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
 }
 
 /// One page's protocol session: send(method, params) resolves to the result; on(method, handler).

@@ -1,5 +1,6 @@
 // The page as a player opens it, on a 390 x 844 phone at device pixel ratio 3: it starts, draws
-// the logo scene over the whole viewport from the browser's frame callback, and reports no error.
+// the logo scene with the consent question over the whole viewport from the browser's frame
+// callback, and reports no error.
 // Quick enough for every run; play_level_test.mjs plays a whole level.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -9,7 +10,7 @@ import { evaluate } from './devtools.mjs';
 import { browserForTest, near } from './game_page.mjs';
 import { decodePng } from './png.mjs';
 
-test('the page loads and draws the logo with no console error', async (t) => {
+test('the page loads and asks for consent over the logo with no console error', async (t) => {
   const { session, address, errors } = await browserForTest(t);
   await session.send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
   await session.send('Page.navigate', { url: address });
@@ -23,9 +24,10 @@ test('the page loads and draws the logo with no console error', async (t) => {
   const { data } = await session.send('Page.captureScreenshot', { format: 'png' });
   const shot = decodePng(Buffer.from(data, 'base64'));
   assert.deepEqual([shot.width, shot.height], [1170, 2532]);
-  // The sky from the top corner to above the test banner at the bottom, the heart in the middle.
-  for (const [x, y] of [[30, 30], [1140, 1200], [30, 2350]])
-    assert.ok(near(shot.pixel(x, y), [108, 92, 231]), `sky at ${x}, ${y}: ${shot.pixel(x, y)}`);
-  assert.ok(near(shot.pixel(585, 960), [255, 89, 94]), `heart: ${shot.pixel(585, 960)}`);
+  // A first start asks for consent over the logo: the dimmed sky from the top corner to above the
+  // test banner, the green ACCEPT button in the middle.
+  for (const [x, y] of [[30, 30], [1140, 1200], [30, 2340]])
+    assert.ok(near(shot.pixel(x, y), [54, 46, 117]), `dimmed sky at ${x}, ${y}: ${shot.pixel(x, y)}`);
+  assert.ok(near(shot.pixel(450, 1245), [76, 201, 99]), `ACCEPT: ${shot.pixel(450, 1245)}`);
   assert.deepEqual(errors, []);
 });

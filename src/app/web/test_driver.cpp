@@ -14,6 +14,7 @@
 #include "platform/core/time.h"
 #include "platform/input/scripted_input_source.h"
 #include "scene_watch.h"
+#include "shell/consent.h"
 #include "shell/preference_manager.h"
 #include "shell/scene_system.h"
 #include "web_game.h"
@@ -55,6 +56,8 @@ void StartTestDriver() {
     // The autoplayer plays as on headless runs, where the test ads run unseen: it has no step that
     // closes an ad's screen.
     Game().host->services().ads.SetPresenter(nullptr);
+    // As on the desktop's runs that play themselves: the consent question is answered yes.
+    lifetrail::Consent::Answer(true, true);
     TestDriver& driver = Driver();
     driver.autoplay.emplace("/content/autoplay", driver.planned, false);
 }

@@ -56,6 +56,7 @@ export async function launchBrowser() {
         await exited;
       }
       // The helpers write into the profile until they have gone as well.
+      if (groupAlive(child.pid)) process.kill(-child.pid, 'SIGTERM');
       for (let i = 0; i < 100 && groupAlive(child.pid); ++i) await sleep(50);
       rmSync(userDataDir, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
     },

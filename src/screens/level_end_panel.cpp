@@ -144,24 +144,13 @@ void LevelEndPanel::MoveLineBetweenBoxes(LifeReportBox& newBox, bool isLast) {
     const Vector3 p2(p1.x, middleHeight, p4.z);
     const Vector3 p3(p4.x, middleHeight, p4.z);
     const float leg = DelayBetweenBoxes() * 0.25f;
-    Ref<Transform> lineRef = &line;
+    // One sequence owned by the panel: the line's four legs end with it, and so does the arrival.
+    Sequence path = Sequence::Create();
+    for (const Vector3& point : {p1, p2, p3, p4}) path.Append(Tween::Move(line, point, leg).SetEase(Ease::Linear));
     Ref<LifeReportBox> boxRef = &newBox;
-    auto arrive = [this, lineRef, boxRef, p4, isLast] {
-        lineRef->SetPosition(p4);
+    path.SetOwner(*this).OnComplete([this, boxRef, isLast] {
         currentScore += boxRef->report->score;
         boxRef->Reveal(boxRevealTime, isLast);
-    };
-    auto third = [lineRef, p3, p4, leg, arrive] {
-        lineRef->SetPosition(p3);
-        Tween::Move(*lineRef, p4, leg).SetEase(Ease::Linear).OnComplete(arrive);
-    };
-    auto second = [lineRef, p2, p3, leg, third] {
-        lineRef->SetPosition(p2);
-        Tween::Move(*lineRef, p3, leg).SetEase(Ease::Linear).OnComplete(third);
-    };
-    Tween::Move(line, p1, leg).SetEase(Ease::Linear).SetOwner(*this).OnComplete([lineRef, p1, p2, leg, second] {
-        lineRef->SetPosition(p1);
-        Tween::Move(*lineRef, p2, leg).SetEase(Ease::Linear).OnComplete(second);
     });
     latestBox = &newBox.gameObject();
 }

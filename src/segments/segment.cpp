@@ -54,7 +54,7 @@ void Segment::SegmentBeforeStart(Vector3 portPoint) {
     SegmentBeforeStart();
     SceneInstance<StageTick>::Require(*this).ShowTick();
     const Vector3 target = portPoint + (transform().position() - SegmentJoinPoint->position());
-    Tween::Move(transform(), target, 1.0f).OnComplete([this] { BakeMesh(); });
+    Tween::Move(transform(), target, 1.0f).SetOwner(*this).OnComplete([this] { BakeMesh(); });
 }
 
 void Segment::SegmentBeforeStart() {

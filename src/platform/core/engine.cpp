@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/core/hierarchy_version.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/static_reset.h"
@@ -422,6 +423,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (!detail::FindObject(id)) return;
     RemoveFromFrameLists(c);
     std::erase_if(object._components, [&](const auto& owned) { return owned.get() == &c; });
+    detail::HierarchyChanged();
 }
 
 void Engine::DestroyAll() {

@@ -154,6 +154,8 @@ private:
     void FlushStarts();
     void AddToFrameLists(Component& component);
     void RemoveFromFrameLists(Component& component);
+    /// Takes the component out of one frame list (a hole until the list is compacted).
+    void LeaveFrameList(Component& component, int call);
     void RunFrameList(int call);
     void CompactFrameList(int call);
     void RunFixedSteps();

@@ -87,13 +87,7 @@ protected:
         Run(1);
     }
 
-    static GameObject& Object(const std::string& path) {
-        const size_t slash = path.find('/');
-        GameObject* root = GameObject::Find(path.substr(0, slash));
-        Transform* found = !root ? nullptr : slash == std::string::npos ? &root->transform() : root->transform().Find(path.substr(slash + 1));
-        if (!found) throw std::runtime_error("test: no object " + path);
-        return found->gameObject();
-    }
+    static GameObject& Object(const std::string& path) { return lt::test::FindObject(path); }
 
     /// Error lines of the game, the engine and the data module.
     std::vector<std::string> Errors() const { return log.Errors(); }

@@ -228,7 +228,7 @@ void LevelEndPanel::TaskOnNextButtonClick() {
 }
 
 LT_REGISTER_COMPONENT(LevelEndPanel, Component) {
-    field("CircleTransitionTime", &LevelEndPanel::CircleTransitionTime);
+    field("CircleTransitionTime", &LevelEndPanel::CircleTransitionTime).range(0, 10).unit("s").doc("the afterlife's opening wipe");
     field("xOffset", &LevelEndPanel::xOffset);
     field("yOffset", &LevelEndPanel::yOffset);
     field("_camera", &LevelEndPanel::_camera);
@@ -238,15 +238,15 @@ LT_REGISTER_COMPONENT(LevelEndPanel, Component) {
     field("_endTemplate", &LevelEndPanel::_endTemplate);
     field("_restartButton", &LevelEndPanel::_restartButton);
     field("_nextLevelButton", &LevelEndPanel::_nextLevelButton);
-    field("_totalTime", &LevelEndPanel::_totalTime);
+    field("_totalTime", &LevelEndPanel::_totalTime).range(0.1, 60).unit("s").doc("time the line spreads over the earned events");
     field("_lifeReportSO", &LevelEndPanel::_lifeReportSO);
     field("_levelLifeReportsSO", &LevelEndPanel::_levelLifeReportsSO);
     field("_lifeReportBoxTemplate", &LevelEndPanel::_lifeReportBoxTemplate);
-    field("boxRevealTime", &LevelEndPanel::boxRevealTime);
-    field("boxDuration", &LevelEndPanel::boxDuration);
+    field("boxRevealTime", &LevelEndPanel::boxRevealTime).range(0, 10).unit("s").doc("time to type out a box");
+    field("boxDuration", &LevelEndPanel::boxDuration).range(0, 10).unit("s").doc("extra wait per earned box");
     field("maskImage", &LevelEndPanel::maskImage);
     field("rawImage", &LevelEndPanel::rawImage);
-    field("cameraZoomOutTime", &LevelEndPanel::cameraZoomOutTime);
+    field("cameraZoomOutTime", &LevelEndPanel::cameraZoomOutTime).range(0, 10).unit("s").doc("the report camera's zoom-out");
     field("cameraZoomOutZPosition", &LevelEndPanel::cameraZoomOutZPosition);
     field("_lineObject", &LevelEndPanel::_lineObject);
     method("ShowLifeReport", &LevelEndPanel::ShowLifeReport);

@@ -172,7 +172,7 @@ LT_REGISTER_COMPONENT(Segment, Component) {
     field("IsFinalSegment", &Segment::IsFinalSegment);
     field("IsFailed", &Segment::IsFailed);
     field("_doHaveCounter", &Segment::_doHaveCounter);
-    field("_maxCounter", &Segment::_maxCounter);
+    field("_maxCounter", &Segment::_maxCounter).range(0, 999).doc("items the stage's counter counts to");
     method("SegmentBeforeStart", static_cast<void (Segment::*)()>(&Segment::SegmentBeforeStart));
     method("SegmentStart", &Segment::SegmentStart);
     method("SegmentBeforeEnd", &Segment::SegmentBeforeEnd);

@@ -9,6 +9,7 @@
 #include "data_folder.h"
 #include "events_command.h"
 #include "game_host.h"
+#include "option_checks.h"
 #include "play_command.h"
 #include "play_options.h"
 
@@ -24,11 +25,11 @@ int RunCommandLine(int argc, const char* const* argv) {
     AddPlayOptions(*playCommand, play);
     std::string dataDir;
     CLI::App* events = app.add_subcommand("events", "print what the game sent to every outside service");
-    events->add_option("--data-dir", dataDir, "the data folder (stored settings, events, caches)");
+    events->add_option("--data-dir", dataDir, "the data folder (stored settings, events, caches)")->check(ExistingFolder());
 
     std::filesystem::path checkFolder;
     CLI::App* check = app.add_subcommand("check", "load every scene, template and data asset and report authoring mistakes");
-    check->add_option("CONTENT_DIR", checkFolder, "the content folder (default: the bundled one)");
+    check->add_option("CONTENT_DIR", checkFolder, "the content folder (default: the bundled one)")->check(NotEmpty());
     AuthorOptions author;
     CLI::App* authorCommand = AddAuthorCommand(app, author);
 

@@ -1,13 +1,22 @@
 #include "input_recording.h"
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
+
+#include "shell/preference_manager.h"
 
 namespace lt::app {
 namespace {
 
 using nlohmann::json;
+
+// Every field a recording holds; "level", "fresh" and "networkLatency" may be left out.
+const std::set<std::string, std::less<>> kRecordingFields = {"seed",           "timeStep", "level",  "fresh", "startEpochSeconds",
+                                                             "networkLatency", "frames",   "events"};
 
 const char* PhaseName(PointerPhase phase) {
     switch (phase) {
@@ -25,12 +34,36 @@ std::optional<PointerPhase> PhaseNamed(const std::string& name) {
     return std::nullopt;
 }
 
-std::optional<TimedPointerEvent> ReadEvent(const json& entry) {
-    if (!entry.is_array() || entry.size() != 5 || !entry[0].is_number() || !entry[1].is_string() ||
-        !entry[2].is_number_integer() || !entry[3].is_number() || !entry[4].is_number())
+/// Whether `value` is a whole number in lo..hi (numbers past 2^63 arrive unsigned).
+bool WholeIn(const json& value, std::int64_t lo, std::uint64_t hi) {
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        return n <= hi && (lo <= 0 || n >= static_cast<std::uint64_t>(lo));
+    }
+    if (!value.is_number_integer()) return false;
+    const auto n = value.get<std::int64_t>();
+    return n >= lo && (n < 0 || static_cast<std::uint64_t>(n) <= hi);
+}
+
+/// Whether `value` is a number in lo..hi (JSON numbers are always finite).
+bool NumberIn(const json& value, double lo, double hi) {
+    return value.is_number() && value.get<double>() >= lo && value.get<double>() <= hi;
+}
+
+/// The event, or why it is not one: [time, "down"|"move"|"up", pointer, x, y].
+std::optional<TimedPointerEvent> ReadEvent(const json& entry, std::string& problem) {
+    if (!entry.is_array() || entry.size() != 5 || !entry[1].is_string()) {
+        problem = "not [time, \"down\"|\"move\"|\"up\", pointer, x, y]";
         return std::nullopt;
+    }
     std::optional<PointerPhase> phase = PhaseNamed(entry[1].get<std::string>());
-    if (!phase) return std::nullopt;
+    constexpr double kFloatLimit = std::numeric_limits<float>::max();
+    if (!NumberIn(entry[0], 0, std::numeric_limits<double>::max())) problem = "time must be 0 or more seconds";
+    else if (!phase) problem = "phase must be \"down\", \"move\" or \"up\"";
+    else if (!WholeIn(entry[2], 0, std::numeric_limits<int>::max())) problem = "pointer must be a whole number in 0..2147483647";
+    else if (!NumberIn(entry[3], -kFloatLimit, kFloatLimit) || !NumberIn(entry[4], -kFloatLimit, kFloatLimit))
+        problem = "x and y must be numbers a float can hold";
+    if (!problem.empty()) return std::nullopt;
     return TimedPointerEvent{entry[0].get<double>(),
                              {*phase, entry[2].get<int>(), Vector2(entry[3].get<float>(), entry[4].get<float>())}};
 }
@@ -68,29 +101,38 @@ std::optional<RunRecording> ReadRecording(const std::filesystem::path& file, std
         return std::nullopt;
     };
     if (root.is_discarded() || !root.is_object()) return bad("not a recorded run (a JSON object)");
-    for (const char* key : {"seed", "timeStep", "startEpochSeconds", "frames"})
-        if (!root.contains(key) || !root[key].is_number()) return bad(std::string("\"") + key + "\" is missing or not a number");
-    if (!root.contains("events") || !root["events"].is_array()) return bad("\"events\" is missing or not a list");
+    // A field the game does not write is a mistake (a misspelt optional field would be ignored).
+    for (const auto& item : root.items())
+        if (!kRecordingFields.contains(item.key())) return bad("unknown field \"" + item.key() + "\"");
+    for (const char* key : {"seed", "timeStep", "startEpochSeconds", "frames", "events"})
+        if (!root.contains(key)) return bad(std::string("\"") + key + "\" is missing");
+    using lifetrail::PreferenceManager;
+    const json& level = root.contains("level") ? root["level"] : json(1);
+    const json& fresh = root.contains("fresh") ? root["fresh"] : json(false);
+    const json& latency = root.contains("networkLatency") ? root["networkLatency"] : json(kNetworkLatencySeconds);
+    if (!WholeIn(root["seed"], 0, std::numeric_limits<std::uint32_t>::max())) return bad("\"seed\" must be a whole number in 0..4294967295");
+    if (!NumberIn(root["timeStep"], 0, 1) || root["timeStep"].get<float>() <= 0) return bad("\"timeStep\" must lie in (0, 1] seconds");
+    if (!NumberIn(root["startEpochSeconds"], 0, std::numeric_limits<double>::max())) return bad("\"startEpochSeconds\" must be 0 or more");
+    if (!WholeIn(root["frames"], 0, std::numeric_limits<std::uint64_t>::max())) return bad("\"frames\" must be a whole number, 0 or more");
+    if (!WholeIn(level, 1, PreferenceManager::kMaxLevel))
+        return bad("\"level\" must be a whole number in 1.." + std::to_string(PreferenceManager::kMaxLevel));
+    if (!fresh.is_boolean()) return bad("\"fresh\" must be true or false");
+    if (!NumberIn(latency, 0, std::numeric_limits<double>::max())) return bad("\"networkLatency\" must be 0 or more seconds");
+    if (!root["events"].is_array()) return bad("\"events\" must be a list");
+
     RunRecording r;
     r.seed = root["seed"].get<std::uint32_t>();
     r.timeStep = root["timeStep"].get<float>();
-    if (!(r.timeStep > 0 && r.timeStep <= 1)) return bad("\"timeStep\" must lie in (0, 1] seconds");
     r.startEpochSeconds = root["startEpochSeconds"].get<double>();
     r.frames = root["frames"].get<std::uint64_t>();
-    r.fresh = root.value("fresh", false);
-    if (root.contains("networkLatency")) {
-        if (!root["networkLatency"].is_number() || !(root["networkLatency"].get<double>() >= 0))
-            return bad("\"networkLatency\" must be 0 or more seconds");
-        r.networkLatency = root["networkLatency"].get<double>();
-    }
-    if (root.contains("level")) {
-        if (!root["level"].is_number_integer() || root["level"].get<int>() < 1) return bad("\"level\" must be 1 or more");
-        r.level = root["level"].get<int>();
-    }
+    r.fresh = fresh.get<bool>();
+    r.networkLatency = latency.get<double>();
+    if (root.contains("level")) r.level = level.get<int>();
     int index = 0;
     for (const json& entry : root["events"]) {
-        std::optional<TimedPointerEvent> event = ReadEvent(entry);
-        if (!event) return bad("event " + std::to_string(index) + " is not [time, \"down\"|\"move\"|\"up\", pointer, x, y]");
+        std::string problem;
+        std::optional<TimedPointerEvent> event = ReadEvent(entry, problem);
+        if (!event) return bad("event " + std::to_string(index) + ": " + problem);
         r.events.push_back(*event);
         ++index;
     }

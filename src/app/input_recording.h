@@ -43,7 +43,8 @@ struct RunRecording {
 
 /// False with `error` when the file cannot be written.
 bool WriteRecording(const RunRecording& recording, const std::filesystem::path& file, std::string& error);
-/// Nullopt with `error` naming the file and what is wrong.
+/// Nullopt with `error` naming the file and the field that is wrong: every field must hold what
+/// WriteRecording writes (a field it does not write is refused too).
 std::optional<RunRecording> ReadRecording(const std::filesystem::path& file, std::string& error);
 
 /// Passes another source's events on, keeping each with the time it was read.

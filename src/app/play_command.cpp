@@ -21,6 +21,7 @@
 #include "platform/input/input.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/input/window_events.h"
+#include "platform/net/reachability.h"
 #include "platform/net/web_delivery.h"
 #include "scene_watch.h"
 #include "shell/preference_manager.h"
@@ -79,6 +80,14 @@ struct RunPlan {
 int RunPlay(const PlayOptions& options, const std::filesystem::path& program, const FrameObserver& afterFrame) {
     const bool windowed = !options.headless && HasDisplay();
     if (std::string problem = CheckPlayOptions(options, windowed); !problem.empty()) return Refuse(problem, 2);
+    // A phone without a network stops on the NO CONNECTION screen, and so does the game here on a
+    // machine without one; that must not read as a broken game to whoever just built it.
+    if (options.offline)
+        setenv("LIFETRAIL_REACHABILITY", "reachable", 1);
+    else if (CurrentReachability() == Reachability::NotReachable)
+        std::fprintf(stderr,
+                     "play: this machine has no network, so the game will wait on its NO CONNECTION screen; "
+                     "to play without a network, add --offline (./scripts/play --offline)\n");
 
     RunPlan plan{options.seed, 1.0f / static_cast<float>(options.fps), options.level, options.fresh, -1,
                  kNetworkLatencySeconds, std::nullopt};

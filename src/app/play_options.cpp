@@ -2,29 +2,41 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
+
+#include "option_checks.h"
+#include "shell/preference_manager.h"
+
 namespace lt::app {
 
 void AddPlayOptions(CLI::App& play, PlayOptions& o) {
+    using lifetrail::PreferenceManager;
     play.add_flag("--headless", o.headless, "no window: simulate at a fixed time step");
     play.add_flag("--autoplay", o.autoplay, "play with the scripts in content/autoplay/");
-    play.add_option("--level", o.level, "start at this level (sets the stored CurrentLevel)")->check(CLI::PositiveNumber);
-    auto* seconds = play.add_option("--seconds", o.seconds, "run this many seconds of game time")->check(CLI::PositiveNumber);
+    play.add_option("--level", o.level, "start at this level (sets the stored CurrentLevel)")
+        ->check(WholeNumberIn(1, PreferenceManager::kMaxLevel));
+    auto* seconds = play.add_option("--seconds", o.seconds, "run this many seconds of game time")->check(PositiveSeconds());
     play.add_option("--levels", o.levels, "run until this many levels are completed")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumberIn(1, PreferenceManager::kMaxLevel))
         ->excludes(seconds);
-    play.add_option("--fps", o.fps, "frames per second (the time step is 1 / fps)")->check(CLI::Range(1, 1000));
-    play.add_option("--seed", o.seed, "the random seed");
-    auto* shots = play.add_option("--screenshots", o.screenshots, "write 828 x 1792 PNG screenshots into this folder");
+    play.add_option("--fps", o.fps, "frames per second (the time step is 1 / fps)")->check(WholeNumberIn(1, 1000));
+    auto* seed = play.add_option("--seed", o.seed, "the random seed")->check(WholeNumberIn(0, UINT32_MAX));
+    auto* shots = play.add_option("--screenshots", o.screenshots, "write 828 x 1792 PNG screenshots into this folder")
+                      ->check(FolderPath());
     play.add_option("--screenshot-every", o.screenshotEvery, "game seconds between screenshots (default 1)")
-        ->check(CLI::PositiveNumber)
+        ->check(PositiveSeconds())
         ->needs(shots);
-    play.add_option("--data-dir", o.dataDir, "the data folder (stored settings, events, caches)");
-    play.add_flag("--fresh", o.fresh, "start with an empty data folder");
-    play.add_option("--content", o.content, "the content folder");
-    auto* record = play.add_option("--record", o.record, "record the run's input into this file");
-    play.add_option("--replay", o.replay, "play a recorded run back")->excludes(record);
+    play.add_option("--data-dir", o.dataDir, "the data folder (stored settings, events, caches)")->check(FolderPath());
+    auto* fresh = play.add_flag("--fresh", o.fresh, "start with an empty data folder");
+    play.add_option("--content", o.content, "the content folder")->check(FolderPath());
+    auto* record = play.add_option("--record", o.record, "record the run's input into this file")->check(NewFilePath());
+    // A recording brings its own seed and start.
+    play.add_option("--replay", o.replay, "play a recorded run back")->check(NotEmpty())->excludes(record)->excludes(seed)->excludes(fresh);
     play.add_option("--offer", o.offer, "autoplay's answer to the map's special offer")
         ->check(CLI::IsMember({"watch", "skip"}));
+    play.add_flag("--offline", o.offline,
+                  "play on a machine without a network (otherwise the game waits on its NO CONNECTION "
+                  "screen, as a phone without a network does)");
 }
 
 std::string CheckPlayOptions(const PlayOptions& o, bool windowed) {

@@ -28,6 +28,7 @@ struct PlayOptions {
     std::filesystem::path record;     // write the run's input here
     std::filesystem::path replay;     // play this recorded run's input back
     std::string offer = "watch";      // the map's special offer under autoplay: "watch" or "skip"
+    bool offline = false;             // the device counts as online on a machine without a network
 };
 
 /// Declares the options on the `play` command.

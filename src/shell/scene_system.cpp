@@ -45,13 +45,7 @@ void SceneSystem::SetNewLevelOrder(const std::vector<int>& newlevelOrder) { Leve
 
 int SceneSystem::SceneToLoad() const {
     if (singleSceneGame) return kMapBuildIndex;
-    int n = PreferenceManager::CurrentLevel() - 1;
-    if (n < 0) {
-        // Stored counters start at 1; a lower one would index before the order's start.
-        LogError("shell: SceneSystem: stored CurrentLevel " + std::to_string(n + 1) +
-                 " is below 1; playing the first level of the order");
-        n = 0;
-    }
+    const int n = PreferenceManager::CurrentLevel() - 1;  // 0 or more: the counter reads 1 or more
     const int sceneCount = SceneManagement().sceneCountInBuildSettings();
     const int k = static_cast<int>(LevelOrder.size());
     if (k == 0) return BuildOrderScene(n, sceneCount);

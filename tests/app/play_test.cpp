@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/render/image.h"
 #include "play_runner.h"
+#include "support/read_file.h"
 #include "support/temp_dir.h"
 
 namespace lt::app {
@@ -34,21 +37,49 @@ struct BadOptions {
     std::string says;
 };
 
-TEST(PlayOptions, BadCombinationsFailWithAClearMessage) {
+TEST(PlayOptions, BadValuesAndCombinationsFailWithOneClearLine) {
+    lt::test::TempDir dir;
+    std::ofstream(dir / "a-file") << "not a folder";
+    const std::string file = (dir / "a-file").string(), folder = dir.Path().string();
     const BadOptions cases[] = {
-        {{"--headless", "--fps", "0"}, "--fps"},
+        {{"--headless", "--fps", "0"}, "--fps: '0' is not a whole number in 1..1000"},
+        {{"--headless", "--fps", "1e3", "--seconds", "1"}, "--fps: '1e3' is not a whole number in 1..1000"},
         {{"--headless", "--seconds", "1", "--levels", "1"}, "excludes"},
         {{"--headless", "--seconds", "1", "--screenshot-every", "2"}, "requires"},
-        {{"--headless", "--level", "0", "--seconds", "1"}, "--level"},
+        {{"--headless", "--level", "0", "--seconds", "1"}, "--level: '0' is not a whole number in 1..1000000"},
+        {{"--headless", "--level", "99999999999", "--seconds", "1"}, "--level: '99999999999' is not a whole number in 1..1000000"},
+        {{"--headless", "--levels", "0"}, "--levels: '0' is not a whole number in 1..1000000"},
+        {{"--headless", "--seconds", "nan"}, "--seconds: 'nan' is not a number of seconds above 0"},
+        {{"--headless", "--seconds", "inf"}, "--seconds: 'inf' is not a number of seconds above 0"},
+        {{"--headless", "--seconds", "-1"}, "--seconds: '-1' is not a number of seconds above 0"},
+        {{"--headless", "--seconds", "1s"}, "--seconds: '1s' is not a number of seconds above 0"},
+        {{"--headless", "--seconds", "1", "--screenshots", folder, "--screenshot-every", "nan"},
+         "--screenshot-every: 'nan' is not a number of seconds above 0"},
+        {{"--headless", "--seconds", "1", "--seed", "-1"}, "--seed: '-1' is not a whole number in 0..4294967295"},
+        {{"--headless", "--seconds", "1", "--seed", "1e20"}, "--seed: '1e20' is not a whole number in 0..4294967295"},
         {{"--headless", "--offer", "maybe", "--seconds", "1"}, "--offer"},
+        {{"--headless", "--seconds", "1", "--data-dir", ""}, "--data-dir: an empty value names nothing"},
+        {{"--headless", "--seconds", "1", "--data-dir", file}, "--data-dir: " + file + " is a file, not a folder"},
+        {{"--headless", "--seconds", "1", "--screenshots", file}, "--screenshots: " + file + " is a file, not a folder"},
+        {{"--headless", "--seconds", "1", "--content", ""}, "--content: an empty value names nothing"},
+        {{"--headless", "--seconds", "1", "--record", folder}, "--record: " + folder + " is a folder, not a file"},
+        {{"--headless", "--seconds", "1", "--record", "/nonexistent/run.json"},
+         "--record: /nonexistent/run.json: there is no folder /nonexistent to write it into"},
+        {{"--headless", "--replay", ""}, "--replay: an empty value names nothing"},
+        {{"--headless", "--replay", "run.json", "--seed", "3"}, "--seed excludes --replay"},
+        {{"--headless", "--replay", "run.json", "--fresh"}, "--fresh excludes --replay"},
         {{"--headless"}, "needs an end: give --seconds S or --levels K"},
         {{"--headless", "--replay", "run.json", "--autoplay"}, "cannot be combined with --autoplay"},
         {{"--headless", "--replay", "/nonexistent/run.json"}, "replay: /nonexistent/run.json: cannot be read"},
     };
     for (const BadOptions& c : cases) {
+        std::string shown;
+        for (const std::string& arg : c.args) shown += arg + " ";
         const test::PlayOutcome outcome = Play(c.args);
-        EXPECT_NE(outcome.status, 0) << c.args[1];
-        EXPECT_NE(outcome.errors.find(c.says), std::string::npos) << c.args[1] << ": " << outcome.errors;
+        EXPECT_NE(outcome.status, 0) << shown;
+        const std::string first = outcome.errors.substr(0, outcome.errors.find('\n'));
+        EXPECT_NE(first.find(c.says), std::string::npos) << shown << ": " << outcome.errors;
+        EXPECT_LT(first.size(), 160u) << shown << ": " << first;
     }
 }
 
@@ -128,6 +159,47 @@ TEST(Autoplay, AStepThatTimesOutStopsTheRunAndSaysWhich) {
     EXPECT_NE(outcome.errors.find("autoplay/level01.json: step 2"), std::string::npos) << outcome.errors;
     EXPECT_NE(outcome.errors.find("timed out after 1 s: Stage/Nowhere is not in scene 'level01'"), std::string::npos)
         << outcome.errors;
+}
+
+/// The machine's reachability as LIFETRAIL_REACHABILITY states it, for one test.
+class ReachabilityFor {
+public:
+    explicit ReachabilityFor(const char* value) : _was(std::getenv("LIFETRAIL_REACHABILITY")) {
+        setenv("LIFETRAIL_REACHABILITY", value, 1);
+    }
+    ~ReachabilityFor() { _was ? setenv("LIFETRAIL_REACHABILITY", _was->c_str(), 1) : unsetenv("LIFETRAIL_REACHABILITY"); }
+
+private:
+    std::optional<std::string> _was;
+};
+
+TEST(Play, WithoutANetworkTheRunSaysHowToPlayOfflineAndOfflinePlays) {
+    lt::test::TempDir dir, data;
+    const std::filesystem::path content = CopyOfFixture(dir);
+    {  // the fixture's checker names its own reachability; this level asks the machine
+        const std::filesystem::path scene = content / "scenes/level01.json";
+        std::string text = lt::test::ReadFile(scene);
+        const std::string own = R"("ReachabilityOverride": "reachable",)";
+        ASSERT_NE(text.find(own), std::string::npos);
+        text.erase(text.find(own), own.size());
+        std::ofstream(scene, std::ios::trunc) << text;
+    }
+    const std::vector<std::string> level = {"--headless", "--autoplay", "--levels", "1", "--fresh", "--data-dir",
+                                            data.Path().string()};
+    ReachabilityFor machine("not-reachable");
+    const test::PlayOutcome blocked = Play(level, content);
+    EXPECT_NE(blocked.status, 0);
+    EXPECT_NE(blocked.errors.find("no network, so the game will wait on its NO CONNECTION screen; to play "
+                                  "without a network, add --offline"),
+              std::string::npos)
+        << blocked.errors;
+
+    std::vector<std::string> offline = level;
+    offline.push_back("--offline");
+    const test::PlayOutcome played = Play(offline, content);
+    ASSERT_EQ(played.status, 0) << played.errors;
+    EXPECT_EQ(played.errors.find("no network"), std::string::npos) << played.errors;
+    EXPECT_EQ(StoredLevel(data.Path()), 2);
 }
 
 std::vector<std::string> GameLog(std::vector<std::string> log) {

@@ -2,8 +2,10 @@
 // zoom-out and the two buttons that leave the level.
 
 #include <algorithm>
+#include <climits>
 
 #include "end_of_level_fixture.h"
+#include "platform/storage/stored_settings.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenario/afterlife/afterlife_sequence.h"
@@ -311,6 +313,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {"progression:Order1_level01_Restarted", "analytics:level_restart",
                     "analytics:Order1_level01_Restarted"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelEnd, NextFromTheLargestIntStoredStaysAWholeLevelInRange) {
+    StoredSettings::SetInt(PreferenceManager::kCurrentLevelKey, INT_MAX);  // as an old overflow or an edit left it
+    LoadLevel("level01");
+    MakeCurrent("Final");
+    EventManager::OnAfterLifeCompleted.Invoke();
+    Part("Canvas/Next").gameObject().GetComponent<Button>()->Click();
+    EXPECT_EQ(StoredSettings::GetInt(PreferenceManager::kCurrentLevelKey), PreferenceManager::kMaxLevel);
+}
 
 TEST_F(LevelEnd, PanelWithoutABoardOnlyCarriesTheWipeTime) {
     LoadLevel("level01");

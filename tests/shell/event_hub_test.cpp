@@ -1,5 +1,9 @@
 // The event hub, the stored level counters and the play-state flags of GameManager.
 
+#include <climits>
+#include <utility>
+
+#include "platform/storage/stored_settings.h"
 #include "shell/event_manager.h"
 #include "shell/game_manager.h"
 #include "shell/preference_manager.h"
@@ -79,6 +83,60 @@ TEST_F(EventHubTest, CountersReadOneOnFirstLaunchAndAdvanceWithoutBound) {
     PreferenceManager::SetCurrentLevel(1000);
     EXPECT_EQ(PreferenceManager::CurrentLevel(), 1000);
     EXPECT_EQ(PreferenceManager::MaxReachedLevel(), 1);
+}
+
+// A stored counter outside 1..kMaxLevel is damage (an old overflow, an edited file): it is put
+// back in range, stored so, and said once.
+struct StoredCounterCase {
+    const char* name;
+    void (*store)(const char* key);
+    int reads;
+    const char* says;  // the one error line's ending; empty for none
+};
+
+const StoredCounterCase kStoredCounterCases[] = {
+    {"Absent", [](const char*) {}, 1, ""},
+    {"InRange", [](const char* key) { StoredSettings::SetInt(key, 5); }, 5, ""},
+    {"Largest", [](const char* key) { StoredSettings::SetInt(key, PreferenceManager::kMaxLevel); }, PreferenceManager::kMaxLevel, ""},
+    {"Zero", [](const char* key) { StoredSettings::SetInt(key, 0); }, 1, " 0 is outside 1..1000000; using 1"},
+    {"Negative", [](const char* key) { StoredSettings::SetInt(key, -5); }, 1, " -5 is outside 1..1000000; using 1"},
+    {"Overflowed", [](const char* key) { StoredSettings::SetInt(key, INT_MIN); }, 1,
+     " -2147483648 is outside 1..1000000; using 1"},
+    {"Huge", [](const char* key) { StoredSettings::SetInt(key, INT_MAX); }, PreferenceManager::kMaxLevel,
+     " 2147483647 is outside 1..1000000; using 1000000"},
+    {"Text", [](const char* key) { StoredSettings::SetString(key, "7"); }, 1, " is not a whole number; using 1"},
+};
+
+TEST_F(EventHubTest, StoredCountersOutOfRangeAreBroughtBackWithOneLine) {
+    using Read = int (*)();
+    const std::pair<const char*, Read> counters[] = {{PreferenceManager::kCurrentLevelKey, &PreferenceManager::CurrentLevel},
+                                                     {PreferenceManager::kMaxReachedLevelKey, &PreferenceManager::MaxReachedLevel}};
+    for (const auto& [key, read] : counters) {
+        for (const StoredCounterCase& c : kStoredCounterCases) {
+            SCOPED_TRACE(std::string(key) + " " + c.name);
+            StoredSettings::DeleteKey(key);
+            c.store(key);
+            log.Clear();
+            EXPECT_EQ(read(), c.reads);
+            EXPECT_EQ(read(), c.reads);
+            const std::vector<std::string> expected =
+                *c.says ? std::vector<std::string>{"shell: stored \"" + std::string(key) + "\"" + c.says} : std::vector<std::string>{};
+            EXPECT_EQ(log.Errors(), expected);
+            if (*c.says) {
+                EXPECT_EQ(StoredSettings::GetInt(key), c.reads);  // stored back in range
+            }
+        }
+    }
+}
+
+TEST_F(EventHubTest, SettingALevelOutOfRangeStoresTheNearestWithOneLine) {
+    PreferenceManager::SetCurrentLevel(PreferenceManager::kMaxLevel);
+    PreferenceManager::SetCurrentLevel(PreferenceManager::CurrentLevel() + 1);  // a win at the largest level
+    EXPECT_EQ(StoredSettings::GetInt(PreferenceManager::kCurrentLevelKey), PreferenceManager::kMaxLevel);
+    PreferenceManager::SetCurrentLevel(-3);
+    EXPECT_EQ(StoredSettings::GetInt(PreferenceManager::kCurrentLevelKey), 1);
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"shell: level 1000001 is outside 1..1000000; storing 1000000",
+                                                       "shell: level -3 is outside 1..1000000; storing 1"}));
 }
 
 TEST_F(EventHubTest, GameManagerFollowsTheOutcomeEvents) {

@@ -1,5 +1,7 @@
 #include "author/author_command.h"
 
+#include "option_checks.h"
+
 namespace lt::app {
 
 CLI::App* AddAuthorCommand(CLI::App& app, AuthorOptions& options) {
@@ -8,17 +10,17 @@ CLI::App* AddAuthorCommand(CLI::App& app, AuthorOptions& options) {
 
     LinksOptions& links = options.links;
     options.linksCommand = author->add_subcommand("links", "propose the empty links of segment parts that the aids fill");
-    options.linksCommand->add_option("SCENE_FILE", links.scene, "the scene file")->required();
+    options.linksCommand->add_option("SCENE_FILE", links.scene, "the scene file")->required()->check(NotEmpty());
     options.linksCommand->add_flag("--write", links.write, "write them into the file, keeping the rest as it is");
-    options.linksCommand->add_option("--content", links.content, "the content folder (default: the one above the scene)");
+    options.linksCommand->add_option("--content", links.content, "the content folder (default: the one above the scene)")->check(NotEmpty());
 
     SegmentOptions& segment = options.segment;
     options.segmentCommand = author->add_subcommand("segment", "add a new segment's skeleton to the scene file");
-    options.segmentCommand->add_option("SCENE_FILE", segment.scene, "the scene file")->required();
-    options.segmentCommand->add_option("--name", segment.name, "the segment's object name")->required();
-    options.segmentCommand->add_option("--player", segment.playerTemplate, "the player's template (content path)")->required();
-    options.segmentCommand->add_option("--gate", segment.gateTemplate, "the gate's template (content path)")->required();
-    options.segmentCommand->add_option("--content", segment.content, "the content folder (default: the one above the scene)");
+    options.segmentCommand->add_option("SCENE_FILE", segment.scene, "the scene file")->required()->check(NotEmpty());
+    options.segmentCommand->add_option("--name", segment.name, "the segment's object name")->required()->check(NotEmpty());
+    options.segmentCommand->add_option("--player", segment.playerTemplate, "the player's template (content path)")->required()->check(NotEmpty());
+    options.segmentCommand->add_option("--gate", segment.gateTemplate, "the gate's template (content path)")->required()->check(NotEmpty());
+    options.segmentCommand->add_option("--content", segment.content, "the content folder (default: the one above the scene)")->check(NotEmpty());
     return author;
 }
 

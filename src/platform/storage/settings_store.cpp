@@ -102,34 +102,61 @@ void SettingsStore::Database::Forget(std::string_view key) {
     if (auto it = known.find(key); it != known.end()) known.erase(it);
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& file) {
+namespace {
+
+/// Opens what can be opened of `file`, for reading and writing if possible; one error line for
+/// anything that costs the player stored progress. `inMemory` tells whether the result is a
+/// store in memory (its writes never reach the file).
+storage::Connection OpenWithOneLine(const std::filesystem::path& file, bool& inMemory) {
+    const std::string at = "storage: " + file.string() + ": ";
     storage::OpenedStore opened = storage::OpenStoreFile(file);
-    bool inMemory = false;
     if (!opened.db) {
-        std::string line = "storage: " + file.string() + ": ";
-        std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
-            line += "cannot create (" + opened.reason + ")";
-        } else {
-            line += "unreadable (" + opened.reason + "); ";
-            std::string error;
-            if (auto aside = storage::MoveAside(file, error)) {
-                line += "moved aside to " + aside->string();
-                opened = storage::OpenStoreFile(file);
-                if (!opened.db) line += "; cannot create a new store (" + opened.reason + ")";
-            } else {
-                line += "cannot move it aside (" + error + ")";
-            }
+        // A file that fails only for want of write access is read as it is, never moved aside.
+        storage::OpenedStore readable = storage::OpenStoreFileReadOnly(file);
+        if (readable.db) {
+            readable.reason = opened.reason;
+            opened = std::move(readable);
         }
-        if (!opened.db) {
-            opened.db = storage::OpenMemoryStore();
-            inMemory = true;
-        }
-        LogError(line + (inMemory ? "; going on in memory with defaults" : "; starting with defaults"));
     }
+    if (opened.readOnly) {
+        inMemory = true;
+        LogError(at + (opened.empty ? "holds no settings and " : "") + "cannot be written (" + opened.reason + "); " +
+                 (opened.empty ? "starting with defaults" : "its settings are read") + ", but progress will not be saved");
+        return storage::CopyIntoMemory(opened);
+    }
+    if (opened.db) {
+        if (opened.empty) LogError(at + "holds no settings (an empty or truncated file); starting with defaults");
+        return std::move(opened.db);
+    }
+
+    std::string line = at;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+        line += "cannot create (" + opened.reason + ")";
+    } else {
+        line += "unreadable (" + opened.reason + "); ";
+        std::string error;
+        if (auto aside = storage::MoveAside(file, error)) {
+            line += "moved aside to " + aside->string();
+            opened = storage::OpenStoreFile(file);
+            if (!opened.db) line += "; cannot create a new store (" + opened.reason + ")";
+        } else {
+            line += "cannot move it aside (" + error + ")";
+        }
+    }
+    if (!opened.db) {
+        opened.db = storage::OpenMemoryStore();
+        inMemory = true;
+    }
+    LogError(line + (inMemory ? "; going on in memory with defaults" : "; starting with defaults"));
+    return std::move(opened.db);
+}
+
+}  // namespace
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& file) {
     auto db = std::make_unique<Database>();
-    db->db = std::move(opened.db);
-    db->inMemory = inMemory;
+    db->db = OpenWithOneLine(file, db->inMemory);
     return Ready(file, std::move(db));
 }
 

@@ -11,7 +11,10 @@
 // A file that cannot be read (not a database, damaged, another program's database, a folder,
 // no permission) is renamed to "<file>.unreadable-N" beside it, with one error line, and the store
 // starts empty. If even that fails the store runs in memory and never touches the file.
-// A write that fails (disk full, read-only) logs one error line and returns false.
+// A file that can be read but not written (read-only file or folder) is read into memory, with
+// one error line saying that progress will not be saved; it is never moved or changed.
+// A file that holds no settings at all (truncated to nothing) starts empty with one error line.
+// A write that fails (disk full) logs one error line and returns false.
 
 #include <filesystem>
 #include <memory>
@@ -41,7 +44,7 @@ public:
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
 
-    /// True when the file could not be used and the store keeps its values in memory only.
+    /// True when the file could not be written and the store keeps its values in memory only.
     bool InMemory() const;
     const std::filesystem::path& File() const { return _file; }
 

@@ -101,55 +101,24 @@ std::string FillDisk(const std::filesystem::path& file) {
     return TryWrites(*store, log);
 }
 
-// Read-only: the file's owner may read but not write it.
-std::string WriteReadOnly(const std::filesystem::path& file) {
-    test::LogCapture log;
-    auto store = SettingsStore::Open(file);
-    return TryWrites(*store, log);
-}
-
-struct FailedWriteCase {
-    const char* name;
-    std::string (*write)(const std::filesystem::path& file);
-    bool readOnly;
-    const char* reason;
-};
-
-const FailedWriteCase kFailedWriteCases[] = {
-    {"DiskFull", FillDisk, false, "disk I/O error"},
-    {"ReadOnlyFile", WriteReadOnly, true, "readonly database"},
-};
-
-void PrintTo(const FailedWriteCase& c, std::ostream* os) { *os << c.name; }
-
-class FailedWrite : public testing::TestWithParam<FailedWriteCase> {};
-
-TEST_P(FailedWrite, ReturnsFalseLogsEachOnceAndLosesNothingElse) {
-    const FailedWriteCase& c = GetParam();
+// A write the disk refuses returns false with one line; the store keeps what it had.
+TEST(StorageDurability, FailedWriteReturnsFalseLogsEachOnceAndLosesNothingElse) {
     test::TempDir dir;
     const std::filesystem::path file = dir / "settings.db";
-    if (c.readOnly) {
-        SettingsStore::Open(file)->SetInt("kept", 7);
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    }
     test::GiveToChild(dir.Path().string());
-    std::string out = test::RunInChild([&] { return c.write(file); });
+    std::string out = test::RunInChild([&] { return FillDisk(file); });
     std::string first = out.substr(0, out.find('\n'));
     std::string error = out.substr(out.find('\n') + 1);
     EXPECT_EQ(first, "stored=0 overwritten=0 kept=7 big=0 errors=2") << out;
     EXPECT_TRUE(error.starts_with("storage: " + file.string() + ": cannot store 'big' (")) << error;
-    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_NE(error.find("disk I/O error"), std::string::npos) << error;
 
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     test::LogCapture log;
     auto store = SettingsStore::Open(file);
     EXPECT_EQ(store->GetInt("kept"), 7);
     EXPECT_FALSE(store->HasKey("big"));
     EXPECT_TRUE(log.Errors().empty());
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, FailedWrite, testing::ValuesIn(kFailedWriteCases),
-                         [](const testing::TestParamInfo<FailedWriteCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace lt

@@ -5,52 +5,30 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "child_process.h"
 #include "platform/storage/settings_store.h"
+#include "store_files.h"
 #include "support/log_capture.h"
-#include "support/read_file.h"
 #include "support/temp_dir.h"
 
 namespace lt {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Fingerprint;
+using test::Listing;
+using test::MakeStore;
 using test::ReadFile;
-
-void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+using test::WriteFile;
 
 std::string Garbage(const std::string& tag) {
     std::string bytes;
     while (bytes.size() < 4096) bytes += tag + " is not a settings store\n";
     return bytes;
-}
-
-/// The content of a file, or of every file in a folder, to compare before and after.
-std::string Fingerprint(const fs::path& path) {
-    if (!fs::is_directory(path)) return ReadFile(path);
-    std::string all;
-    for (const auto& entry : fs::directory_iterator(path)) all += entry.path().filename().string() + ":" + ReadFile(entry.path()) + ";";
-    return all;
-}
-
-std::vector<std::string> Listing(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-void MakeStore(const fs::path& file, int values) {
-    auto store = SettingsStore::Open(file);
-    store->SetInt("probe", 99);
-    for (int i = 0; i < values; ++i) store->SetString("key-" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
 }
 
 void MakeSqliteDatabase(const fs::path& file, const char* sql) {
@@ -116,20 +94,10 @@ TEST_P(UnreadableStore, IsKeptAndTheStoreStartsWithDefaults) {
     test::GiveToChild(dir.Path().string());
     if (c.locked) fs::permissions(file, fs::perms::none);
     fs::permissions(dir.Path(), c.folderWritable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_exec);
-    std::string out = test::RunInChild([&] {
-        test::LogCapture log;
-        auto store = SettingsStore::Open(file);
-        std::string result = "memory=" + std::to_string(store->InMemory()) + " probe=" + std::to_string(store->GetInt("probe", -1));
-        result += " set=" + std::to_string(store->SetInt("probe", 5));
-        for (const std::string& line : log.Errors()) result += "\n" + line;
-        return result;
-    });
+    const std::vector<std::string> lines = test::OpenAsPlayer(file);
     fs::permissions(dir.Path(), fs::perms::owner_all);
 
-    std::vector<std::string> lines;
-    for (std::istringstream in(out); std::getline(in, lines.emplace_back());) {}
-    lines.pop_back();
-    ASSERT_EQ(lines.size(), 2u) << out;  // the outcome and exactly one error line
+    ASSERT_EQ(lines.size(), 2u) << testing::PrintToString(lines);  // the outcome and exactly one error line
     const std::string& error = lines[1];
     EXPECT_TRUE(error.starts_with("storage: " + file.string() + ": unreadable (")) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
@@ -137,7 +105,7 @@ TEST_P(UnreadableStore, IsKeptAndTheStoreStartsWithDefaults) {
     if (c.folderWritable) {
         fs::path aside = file;
         aside += ".unreadable-1";
-        EXPECT_EQ(lines[0], "memory=0 probe=-1 set=1");
+        EXPECT_EQ(lines[0], "memory=0 probe=-1 set=1 then=5");
         EXPECT_TRUE(EndsWith(error, "); moved aside to " + aside.string() + "; starting with defaults")) << error;
         if (c.locked) fs::permissions(aside, fs::perms::owner_read, fs::perm_options::add);
         EXPECT_EQ(Fingerprint(aside), before);
@@ -145,7 +113,7 @@ TEST_P(UnreadableStore, IsKeptAndTheStoreStartsWithDefaults) {
         EXPECT_EQ(SettingsStore::Open(file)->GetInt("probe"), 5);  // the new store took the write
         EXPECT_TRUE(log.Errors().empty());
     } else {
-        EXPECT_EQ(lines[0], "memory=1 probe=-1 set=1");
+        EXPECT_EQ(lines[0], "memory=1 probe=-1 set=1 then=5");
         EXPECT_TRUE(EndsWith(error, "); cannot move it aside (Permission denied); going on in memory with defaults")) << error;
         EXPECT_EQ(Listing(dir.Path()), listing);  // nothing written beside it either
         if (c.locked) fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);

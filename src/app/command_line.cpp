@@ -12,12 +12,14 @@
 #include "option_checks.h"
 #include "play_command.h"
 #include "play_options.h"
+#include "services/analytics/sdk_manager.h"
 
 namespace lt::app {
 
 int RunCommandLine(int argc, const char* const* argv) {
     CLI::App app{"lifetrail: a casual 3D game in which every level tells one character's life", "lifetrail"};
-    app.set_version_flag("--version", std::string("lifetrail ") + LIFETRAIL_VERSION);
+    // The version the analytics report as the build, so that a player's report and the program agree.
+    app.set_version_flag("--version", std::string("lifetrail ") + lifetrail::SDKManager::kAnalyticsBuild);
     app.require_subcommand(1);
 
     PlayOptions play;

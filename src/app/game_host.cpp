@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kBuildSettingsFile = "build_settings.json";
 constexpr const char* kRemoteConfigFile = "config/remote_config.json";
-// The UI font: the content's own when it brings one, else the system's.
-constexpr const char* kContentFont = "fonts/ui.ttf";
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 std::filesystem::path UiFont(const std::filesystem::path& content) {
@@ -55,8 +53,9 @@ const Camera* TopScreenCamera() {
 
 std::unique_ptr<GameHost> GameHost::Start(const HostSettings& settings, std::string& error) {
     std::unique_ptr<GameHost> host(new GameHost());
+    host->_screen = settings.screen;
     if (settings.backend != gpu::Backend::Null) {
-        const Vector2Int size = settings.backend == gpu::Backend::Window ? kWindowSize : kPhoneScreen;
+        const Vector2Int size = settings.backend == gpu::Backend::Window ? WindowSizeFor(settings.screen) : settings.screen;
         host->_device = gpu::CreateRenderDevice({.backend = settings.backend, .width = size.x, .height = size.y}, error);
         if (!host->_device) return nullptr;
     }
@@ -107,7 +106,7 @@ GameHost::~GameHost() {
 }
 
 Vector2Int GameHost::screenSize() const {
-    return _device ? _device->TargetSize(_device->ScreenTarget()) : kPhoneScreen;
+    return _device ? _device->TargetSize(_device->ScreenTarget()) : _screen;
 }
 
 void GameHost::DrawUi(gpu::RenderTargetHandle target) {
@@ -125,10 +124,10 @@ bool GameHost::WriteScreenshot(const std::filesystem::path& file, std::string& e
     // The frame is drawn again at the phone's size, so a window's shots match headless ones; the
     // UI is laid out for that size meanwhile and then for the screen again.
     UiSystem& ui = UiSystem::Current();
-    ui.SetScreenSize(kPhoneScreen);
+    ui.SetScreenSize(_screen);
     ui.ForceUpdateCanvases();
     const gpu::Image image = RenderSystem::Current().CaptureFrame(
-        kPhoneScreen.x, kPhoneScreen.y, error, [this](gpu::RenderTargetHandle target) { DrawUi(target); });
+        _screen.x, _screen.y, error, [this](gpu::RenderTargetHandle target) { DrawUi(target); });
     ui.SetScreenSize(screenSize());
     ui.ForceUpdateCanvases();
     return !image.Empty() && gpu::WritePng(image, file, error);

@@ -19,10 +19,12 @@
 
 namespace lt::app {
 
-/// The portrait phone screen screenshots and headless runs use, in pixels.
+/// The portrait phone screen screenshots and headless runs use by default, in pixels.
 inline constexpr Vector2Int kPhoneScreen{828, 1792};
-/// The window's size in logical units (half the phone's pixels).
-inline constexpr Vector2Int kWindowSize{414, 896};
+/// The window's size in logical units for a phone screen: half its pixels.
+inline Vector2Int WindowSizeFor(Vector2Int screen) { return {screen.x / 2, screen.y / 2}; }
+/// The UI font a content folder may bring; without it the UI draws with the system's.
+inline constexpr const char* kContentFont = "fonts/ui.ttf";
 
 struct HostSettings {
     std::filesystem::path content;
@@ -30,6 +32,7 @@ struct HostSettings {
     std::uint32_t seed = 1;
     gpu::Backend backend = gpu::Backend::Null;
     double startEpochSeconds = -1;  // the services' clock at start; < 0: the wall clock
+    Vector2Int screen = kPhoneScreen;  // the phone screen: headless runs and screenshots
 };
 
 class GameHost {
@@ -51,7 +54,7 @@ public:
     void DrawUi() {
         if (_ui) DrawUi(_device->ScreenTarget());
     }
-    /// The frame as it is now, UI included, at the phone's size whatever the window's, written as
+    /// The frame as it is now, UI included, at the phone screen's size whatever the window's, written as
     /// a PNG; false with `error`.
     bool WriteScreenshot(const std::filesystem::path& file, std::string& error);
     /// Shows the frame in the window; nothing elsewhere.
@@ -69,6 +72,7 @@ private:
     Services* _services = nullptr;  // owned by the engine's ServicesSystem
     std::unique_ptr<UiRenderer> _ui;
     std::unique_ptr<TestAdScreens> _adScreens;  // in a window only
+    Vector2Int _screen = kPhoneScreen;
 };
 
 /// The content folder: the one given, else content/ beside the program or above it, else the

@@ -1,5 +1,6 @@
 #include "input_recording.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -16,7 +17,7 @@ using nlohmann::json;
 
 // Every field a recording holds; "level", "fresh" and "networkLatency" may be left out.
 const std::set<std::string, std::less<>> kRecordingFields = {"seed",           "timeStep", "level",  "fresh", "startEpochSeconds",
-                                                             "networkLatency", "frames",   "events"};
+                                                             "networkLatency", "frames",   "screen", "events"};
 
 const char* PhaseName(PointerPhase phase) {
     switch (phase) {
@@ -77,6 +78,7 @@ bool WriteRecording(const RunRecording& r, const std::filesystem::path& file, st
     json root = {{"seed", r.seed},   {"timeStep", r.timeStep}, {"fresh", r.fresh}, {"startEpochSeconds", r.startEpochSeconds},
                  {"networkLatency", r.networkLatency}, {"frames", r.frames}, {"events", std::move(events)}};
     if (r.level) root["level"] = *r.level;
+    if (r.screen.x > 0 && r.screen.y > 0) root["screen"] = {r.screen.x, r.screen.y};
     std::ofstream out(file, std::ios::trunc);
     out << root.dump() << '\n';
     out.close();
@@ -119,6 +121,11 @@ std::optional<RunRecording> ReadRecording(const std::filesystem::path& file, std
     if (!fresh.is_boolean()) return bad("\"fresh\" must be true or false");
     if (!NumberIn(latency, 0, std::numeric_limits<double>::max())) return bad("\"networkLatency\" must be 0 or more seconds");
     if (!root["events"].is_array()) return bad("\"events\" must be a list");
+    if (root.contains("screen")) {
+        const json& screen = root["screen"];
+        if (!screen.is_array() || screen.size() != 2 || !WholeIn(screen[0], 1, 65535) || !WholeIn(screen[1], 1, 65535))
+            return bad("\"screen\" must be [width, height] in pixels");
+    }
 
     RunRecording r;
     r.seed = root["seed"].get<std::uint32_t>();
@@ -128,6 +135,7 @@ std::optional<RunRecording> ReadRecording(const std::filesystem::path& file, std
     r.fresh = fresh.get<bool>();
     r.networkLatency = latency.get<double>();
     if (root.contains("level")) r.level = level.get<int>();
+    if (root.contains("screen")) r.screen = {root["screen"][0].get<int>(), root["screen"][1].get<int>()};
     int index = 0;
     for (const json& entry : root["events"]) {
         std::string problem;
@@ -142,16 +150,26 @@ std::optional<RunRecording> ReadRecording(const std::filesystem::path& file, std
 void RecordingInputSource::Poll(double now, std::vector<PointerEvent>& out) {
     const size_t first = out.size();
     _inner->Poll(now, out);
-    for (size_t i = first; i < out.size(); ++i) _into.push_back({now, out[i]});
+    if (first == out.size()) return;
+    const Vector2Int screen = _screen();
+    const Vector2 scale(1.0f / static_cast<float>(std::max(screen.x, 1)), 1.0f / static_cast<float>(std::max(screen.y, 1)));
+    for (size_t i = first; i < out.size(); ++i) {
+        PointerEvent relative = out[i];
+        relative.position = relative.position * scale;
+        _into.push_back({now, relative});
+    }
 }
 
-std::unique_ptr<ScriptedInputSource> ReplaySource(const RunRecording& recording) {
+std::unique_ptr<ScriptedInputSource> ReplaySource(const RunRecording& recording, Vector2Int screen) {
+    const bool relative = recording.screen.x > 0 && recording.screen.y > 0;
+    const Vector2 scale = relative ? Vector2(static_cast<float>(screen.x), static_cast<float>(screen.y)) : Vector2(1, 1);
     auto source = std::make_unique<ScriptedInputSource>();
     for (const TimedPointerEvent& e : recording.events) {
+        const Vector2 position = e.event.position * scale;
         switch (e.event.phase) {
-            case PointerPhase::Down: source->Down(e.time, e.event.position, e.event.pointerId); break;
-            case PointerPhase::Move: source->Move(e.time, e.event.position, e.event.pointerId); break;
-            case PointerPhase::Up: source->Up(e.time, e.event.position, e.event.pointerId); break;
+            case PointerPhase::Down: source->Down(e.time, position, e.event.pointerId); break;
+            case PointerPhase::Move: source->Move(e.time, position, e.event.pointerId); break;
+            case PointerPhase::Up: source->Up(e.time, position, e.event.pointerId); break;
         }
     }
     return source;

@@ -4,14 +4,18 @@
 // time it was read, as a JSON file:
 //
 //   { "seed": 1, "timeStep": 0.016666668, "level": 1, "fresh": true, "startEpochSeconds": 1.7e9,
-//     "networkLatency": 0.1, "frames": 900,
-//     "events": [ [0.5, "down", 0, 414.0, 300.0], [0.55, "up", 0, 414.0, 300.0] ] }
+//     "networkLatency": 0.1, "frames": 900, "screen": [414, 896],
+//     "events": [ [0.5, "down", 0, 0.5, 0.1674], [0.55, "up", 0, 0.5, 0.1674] ] }
 //
+// Pointer positions are fractions of the screen (0..1 across, 0..1 up), "screen" the size the
+// run was recorded at: a run recorded in a window replays the same on a screen of another size
+// with the same shape. A file without "screen" holds positions in pixels, as they were read.
 // Replaying feeds the events back at the same frames, and hands every network answer back after
 // the same simulated latency, so the run logs and sends the same.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +42,7 @@ struct RunRecording {
     double startEpochSeconds = 0;
     double networkLatency = kNetworkLatencySeconds;  // simulated seconds
     std::uint64_t frames = 0;  // frames the run lasted
+    Vector2Int screen{0, 0};   // what the positions are fractions of; zero: positions in pixels
     std::vector<TimedPointerEvent> events;
 };
 
@@ -47,19 +52,22 @@ bool WriteRecording(const RunRecording& recording, const std::filesystem::path& 
 /// WriteRecording writes (a field it does not write is refused too).
 std::optional<RunRecording> ReadRecording(const std::filesystem::path& file, std::string& error);
 
-/// Passes another source's events on, keeping each with the time it was read.
+/// Passes another source's events on, keeping each with the time it was read and its position
+/// as a fraction of the screen it was read on (`screen` says its size at the time).
 class RecordingInputSource final : public InputSource {
 public:
-    RecordingInputSource(std::unique_ptr<InputSource> inner, std::vector<TimedPointerEvent>& into)
-        : _inner(std::move(inner)), _into(into) {}
+    RecordingInputSource(std::unique_ptr<InputSource> inner, std::vector<TimedPointerEvent>& into,
+                         std::function<Vector2Int()> screen)
+        : _inner(std::move(inner)), _into(into), _screen(std::move(screen)) {}
     void Poll(double now, std::vector<PointerEvent>& out) override;
 
 private:
     std::unique_ptr<InputSource> _inner;
     std::vector<TimedPointerEvent>& _into;
+    std::function<Vector2Int()> _screen;
 };
 
-/// A source that plays the recording's events back.
-std::unique_ptr<ScriptedInputSource> ReplaySource(const RunRecording& recording);
+/// A source that plays the recording's events back on a screen of the given size.
+std::unique_ptr<ScriptedInputSource> ReplaySource(const RunRecording& recording, Vector2Int screen);
 
 }  // namespace lt::app

@@ -23,6 +23,7 @@
 #include "platform/input/window_events.h"
 #include "platform/net/reachability.h"
 #include "platform/net/web_delivery.h"
+#include "platform/ui/ui_system.h"
 #include "scene_watch.h"
 #include "shell/preference_manager.h"
 #include "shell/scene_system.h"
@@ -105,11 +106,11 @@ struct RunInput {
 /// Installs the window's, the recording's, autoplay's or no input, recorded into `events` on its
 /// way in when the run records.
 RunInput InstallInput(Engine& engine, const RunPlan& plan, const PlayOptions& options, bool windowed,
-                      std::vector<TimedPointerEvent>& events) {
+                      Vector2Int screen, std::vector<TimedPointerEvent>& events) {
     RunInput input;
     std::unique_ptr<InputSource> source;
     if (plan.replay) {
-        auto replay = ReplaySource(*plan.replay);
+        auto replay = ReplaySource(*plan.replay, screen);
         input.scripted = replay.get();
         source = std::move(replay);
     } else if (windowed && !options.autoplay) {
@@ -121,7 +122,9 @@ RunInput InstallInput(Engine& engine, const RunPlan& plan, const PlayOptions& op
         input.scripted = script.get();
         source = std::move(script);
     }
-    if (!options.record.empty()) source = std::make_unique<RecordingInputSource>(std::move(source), events);
+    if (!options.record.empty())
+        source = std::make_unique<RecordingInputSource>(std::move(source), events,
+                                                        [] { return UiSystem::Current().screenSize(); });
     engine.GetSystem<InputSystem>().SetSource(std::move(source));
     return input;
 }
@@ -167,6 +170,11 @@ RunOutcome RunFrames(GameHost& host, const RunPlan& plan, const PlayOptions& opt
         }
         engine.Step(plan.timeStep);
         ++outcome.frames;
+        // Headless, nobody is there to see the game stuck on the scene it could not leave.
+        if (!windowed && !scenes.LoadFailure().empty()) {
+            outcome.stopped = "a scene failed to load, so the game cannot go on: " + scenes.LoadFailure();
+            break;
+        }
         if (outcome.frames == 1 && engine.activeScene().buildIndex() != SceneSystem::kLogoBuildIndex) {
             outcome.stopped = "the logo scene (" + SceneManagement().ScenePath(SceneSystem::kLogoBuildIndex) + ") did not load";
             break;
@@ -232,7 +240,8 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
     }
 
     // A window on its own takes network answers as they come; every other run must repeat
-    // itself, so answers arrive a fixed latency of simulated time after their request.
+    // itself, so answers arrive a fixed latency of simulated time after their request, and a
+    // server that does not answer times out in simulated time (web_delivery.h).
     std::optional<ScopedWebDeliveryTiming> networkTiming;
     if (!windowed || plan.replay || !options.record.empty())
         networkTiming.emplace(WebDeliveryTiming{[] { return Time::realtimeSinceStartup(); }, plan.networkLatency});
@@ -241,7 +250,7 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
                                  : !options.screenshots.empty() ? gpu::Backend::Offscreen
                                                                 : gpu::Backend::Null;
     std::unique_ptr<GameHost> host =
-        GameHost::Start({content, dataFolder, plan.seed, backend, plan.startEpochSeconds}, error);
+        GameHost::Start({content, dataFolder, plan.seed, backend, plan.startEpochSeconds, options.size}, error);
     if (!host)
         return Refuse(backend == gpu::Backend::Window ? "cannot open a window (" + error + "); try --headless"
                                                       : error);
@@ -251,8 +260,9 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
         return Refuse(content.string() + "/build.json lists no scenes");
     if (plan.level) lifetrail::PreferenceManager::SetCurrentLevel(*plan.level);
 
-    RunRecording recording{plan.seed, plan.timeStep, plan.level, plan.fresh, plan.startEpochSeconds, plan.networkLatency, 0, {}};
-    const RunInput input = InstallInput(engine, plan, options, windowed, recording.events);
+    RunRecording recording{plan.seed,           plan.timeStep,       plan.level, plan.fresh,
+                           plan.startEpochSeconds, plan.networkLatency, 0,          host->screenSize(), {}};
+    const RunInput input = InstallInput(engine, plan, options, windowed, host->screenSize(), recording.events);
     std::optional<Autoplayer> autoplay;
     if (options.autoplay) autoplay.emplace(content / "autoplay", *input.scripted, options.offer == "watch");
 

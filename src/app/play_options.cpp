@@ -3,11 +3,21 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <cstdio>
 
 #include "option_checks.h"
 #include "shell/preference_manager.h"
 
 namespace lt::app {
+
+std::optional<Vector2Int> ParseScreenSize(const std::string& text) {
+    int width = 0, height = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) != 2) return std::nullopt;
+    auto fits = [](int side) { return side >= 64 && side <= 8192; };
+    if (!fits(width) || !fits(height)) return std::nullopt;
+    return Vector2Int(width, height);
+}
 
 void AddPlayOptions(CLI::App& play, PlayOptions& o) {
     using lifetrail::PreferenceManager;
@@ -21,7 +31,15 @@ void AddPlayOptions(CLI::App& play, PlayOptions& o) {
         ->excludes(seconds);
     play.add_option("--fps", o.fps, "frames per second (the time step is 1 / fps)")->check(WholeNumberIn(1, 1000));
     auto* seed = play.add_option("--seed", o.seed, "the random seed")->check(WholeNumberIn(0, UINT32_MAX));
-    auto* shots = play.add_option("--screenshots", o.screenshots, "write 828 x 1792 PNG screenshots into this folder")
+    play.add_option_function<std::string>(
+            "--size",
+            [&o](const std::string& text) {
+                const std::optional<Vector2Int> size = ParseScreenSize(text);
+                if (!size) throw CLI::ValidationError("--size", "'" + text + "' is not WIDTHxHEIGHT, 64 to 8192 pixels a side");
+                o.size = *size;
+            },
+            "the phone screen WxH in pixels (default 828x1792): headless runs and screenshots; the window is half of it");
+    auto* shots = play.add_option("--screenshots", o.screenshots, "write PNG screenshots of the --size screen into this folder")
                       ->check(FolderPath());
     play.add_option("--screenshot-every", o.screenshotEvery, "game seconds between screenshots (default 1)")
         ->check(PositiveSeconds())

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/math.h"
+
 namespace CLI {
 class App;
 }
@@ -28,8 +30,12 @@ struct PlayOptions {
     std::filesystem::path record;     // write the run's input here
     std::filesystem::path replay;     // play this recorded run's input back
     std::string offer = "watch";      // the map's special offer under autoplay: "watch" or "skip"
+    Vector2Int size{828, 1792};       // the phone screen in pixels: headless runs and screenshots; the window is half
     bool offline = false;             // the device counts as online on a machine without a network
 };
+
+/// "828x1792" as a size of 64 to 8192 pixels a side; nullopt otherwise.
+std::optional<Vector2Int> ParseScreenSize(const std::string& text);
 
 /// Declares the options on the `play` command.
 void AddPlayOptions(CLI::App& play, PlayOptions& options);

@@ -8,6 +8,13 @@ namespace {
 std::uint64_t g_switches = 0;
 void CountSwitch(Scene&) { ++g_switches; }
 
+std::uint64_t g_failures = 0;
+std::string g_lastFailure;
+void KeepFailure(const std::string& error) {
+    ++g_failures;
+    g_lastFailure = error;
+}
+
 }  // namespace
 
 SceneWatch::SceneWatch() {
@@ -15,8 +22,13 @@ SceneWatch::SceneWatch() {
     SceneManager& scenes = SceneManagement();
     scenes.sceneLoaded.Remove(&CountSwitch);
     scenes.sceneLoaded.Add(&CountSwitch);
+    scenes.sceneLoadFailed.Remove(&KeepFailure);
+    scenes.sceneLoadFailed.Add(&KeepFailure);
     _seen = g_switches;
+    _failuresBefore = g_failures;
 }
+
+std::string SceneWatch::LoadFailure() const { return g_failures == _failuresBefore ? std::string() : g_lastFailure; }
 
 bool SceneWatch::Switched() {
     if (_seen == g_switches) return false;

@@ -9,6 +9,9 @@ namespace lifetrail {
 class DistanceChecker : public Component {
     LT_REFLECT(DistanceChecker);
 
+public:
+    float triggerDistance() const { return _triggerDistance; }
+
 protected:
     void Update() override;
 

@@ -32,6 +32,7 @@ void SpeechBubble::Awake() {
 }
 
 void SpeechBubble::OpenBubble() {
+    _opened = true;
     transform().SetLocalScale(Vector3(0.1f));
     Tween::Scale(transform(), vec3::one, 0.5f).SetEase(Ease::OutBack);
     _speechBubble->SetActive(true);

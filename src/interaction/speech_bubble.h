@@ -1,7 +1,8 @@
 #pragma once
 // SpeechBubble: a bubble that pops open (0.5 s, OutBack, from a tenth of its size) and closes at
 // once. With _enableOnSegmentStart it is closed on its first frame and opens when its segment
-// starts; with _disableOnSegmentEnd it closes before its segment ends.
+// starts (a level's first stage starts before its bubbles' first frame: one opened by then stays
+// open); with _disableOnSegmentEnd it closes before its segment ends.
 //
 // An open bubble whose rectangle would leave the main camera's view (a speaker near the edge of
 // the floor) is moved, within the camera's plane, just far enough to be read whole; it goes back
@@ -30,7 +31,7 @@ public:
 protected:
     void Awake() override;
     void Start() override {
-        if (_enableOnSegmentStart) CloseBubble();
+        if (_enableOnSegmentStart && !_opened) CloseBubble();
     }
     void LateUpdate() override;
 
@@ -43,6 +44,7 @@ private:
     bool _disableOnSegmentEnd = false;
 
     Vector3 _ownPosition;  // the bubble's local position as placed, taken on creation
+    bool _opened = false;  // opened at least once
 };
 
 }  // namespace lifetrail

@@ -23,6 +23,8 @@ public:
     TransformPointDelegate GetTransformPoint;
 
     int CollectibleKey() const { return _collectibleKey; }
+    /// The number of items that fills it (the content check refuses one below 1).
+    int CollectionSize() const { return _collectionSize; }
     /// The items received so far.
     int CollectionCount() const { return static_cast<int>(_collection.size()); }
 

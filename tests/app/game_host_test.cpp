@@ -52,7 +52,7 @@ TEST(GameHost, ScreenshotsArePhoneSizedWithTheUiOnAWindowSizedScreenToo) {
     board.transform().SetLocalScale(Vector3(0.02f));
     AddPanel(board.transform(), {0, 0}, {1, 1}, kBoard);  // 2 x 2 units, right of the middle
 
-    for (const Vector2Int& screen : {kPhoneScreen, kWindowSize}) {
+    for (const Vector2Int& screen : {kPhoneScreen, WindowSizeFor(kPhoneScreen)}) {
         SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
         RenderSystem::Current().SetScreenSize(screen);
         host->FollowWindowSize();

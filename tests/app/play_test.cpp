@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/render/image.h"
+#include "play_options.h"
 #include "play_runner.h"
 #include "support/read_file.h"
 #include "support/temp_dir.h"
@@ -119,6 +122,28 @@ TEST(Play, FreshLeavesAFolderThatIsNotAGameDataFolderAlone) {
     EXPECT_TRUE(std::filesystem::exists(data / "letter.txt"));
 }
 
+// Headless, a level that cannot be loaded ends the run at once with the load's error, whether
+// the run was to last a time or a number of levels (autoplay would only see the loading screen).
+TEST(Play, AHeadlessRunStopsWithTheErrorOfASceneThatFailsToLoad) {
+    lt::test::TempDir dir;
+    const std::filesystem::path content = CopyOfFixture(dir);
+    std::ofstream(content / "scenes/level01.json", std::ios::trunc)
+        << R"({ "objects": [ { "name": "Stage", "components": [ { "type": "NoSuchComponent" } ] } ] })";
+    const std::vector<std::string> ends[] = {{"--seconds", "20"}, {"--autoplay", "--levels", "1"}};
+    for (const std::vector<std::string>& end : ends) {
+        lt::test::TempDir data;
+        std::vector<std::string> args = {"--headless", "--data-dir", data.Path().string()};
+        args.insert(args.end(), end.begin(), end.end());
+        const test::PlayOutcome outcome = Play(args, content);
+        EXPECT_NE(outcome.status, 0) << end[0];
+        EXPECT_NE(outcome.errors.find("lifetrail: play: a scene failed to load, so the game cannot go on: data: "
+                                      "scenes/level01.json: Stage: unknown component type 'NoSuchComponent'\n"),
+                  std::string::npos)
+            << end[0] << ": " << outcome.errors;
+        EXPECT_EQ(outcome.errors.find("no script for scene"), std::string::npos) << outcome.errors;
+    }
+}
+
 TEST(Play, HeadlessScreenshotsArePhoneSizedPictures) {
     lt::test::TempDir data, shots;
     const test::PlayOutcome outcome = Play({"--headless", "--seconds", "2", "--data-dir", data.Path().string(), "--screenshots",
@@ -223,6 +248,62 @@ TEST(Replay, ARecordedRunPlaysBackTheSame) {
               sent.end());
     EXPECT_EQ(Sent(second.Path()), sent);
     EXPECT_EQ(StoredLevel(second.Path()), 2);
+}
+
+// The recording keeps pointer positions as fractions of the screen it was made on.
+TEST(Replay, ARecordingKeepsPointerPositionsAsFractionsOfItsScreen) {
+    lt::test::TempDir data, files;
+    const std::string record = (files / "run.json").string();
+    const test::PlayOutcome recorded = Play({"--headless", "--autoplay", "--levels", "1", "--fresh", "--size", "414x896",
+                                             "--data-dir", data.Path().string(), "--record", record});
+    ASSERT_EQ(recorded.status, 0) << recorded.errors;
+    const nlohmann::json file = nlohmann::json::parse(std::ifstream(record));
+    EXPECT_EQ(file["screen"], nlohmann::json::array({414, 896}));
+    ASSERT_FALSE(file["events"].empty());
+    for (const nlohmann::json& event : file["events"])
+        EXPECT_TRUE(event[3] >= 0.0 && event[3] <= 1.0 && event[4] >= 0.0 && event[4] <= 1.0) << event.dump();
+}
+
+TEST(Play, SizeSetsTheScreenOfHeadlessRunsAndScreenshots) {
+    lt::test::TempDir data, shots;
+    const test::PlayOutcome outcome = Play({"--headless", "--seconds", "0.5", "--size", "720x1280", "--data-dir",
+                                            data.Path().string(), "--screenshots", shots.Path().string()});
+    if (outcome.status != 0 && outcome.errors.find("render:") != std::string::npos)
+        GTEST_SKIP() << "no offscreen rendering here: " << outcome.errors;
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    for (const auto& entry : std::filesystem::directory_iterator(shots.Path())) {
+        std::string error;
+        const gpu::Image image = gpu::LoadPng(entry.path(), error);
+        EXPECT_EQ(image.width, 720) << entry.path() << error;
+        EXPECT_EQ(image.height, 1280) << entry.path();
+    }
+}
+
+// The program's version is the build the analytics report.
+TEST(Play, VersionIsTheBuildTheAnalyticsReport) {
+    lt::test::TempDir data;
+    ASSERT_EQ(Play({"--headless", "--seconds", "1.5", "--data-dir", data.Path().string()}).status, 0);
+    std::string build;
+    for (const RecordedEvent& event : ReadRecordedEvents(EventJournalFile(data.Path())))
+        if (event.line.find("initialize") != std::string::npos && event.line.find("build") != std::string::npos)
+            build = event.line;
+    ASSERT_FALSE(build.empty()) << "the progression analytics started";
+
+    const char* argv[] = {"lifetrail", "--version"};
+    testing::internal::CaptureStdout();
+    RunCommandLine(2, argv);
+    std::string version = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(version.rfind("lifetrail ", 0), 0u) << version;
+    version = version.substr(10, version.find_first_of(" \n", 10) - 10);
+    EXPECT_NE(build.find("\"" + version + "\""), std::string::npos) << build << " / " << version;
+}
+
+TEST(PlayOptions, SizeMustBeWidthByHeight) {
+    for (const char* bad : {"828", "828x", "x1792", "828x1792x1", "10x10", "828 x 1792", "-828x1792"}) {
+        const test::PlayOutcome outcome = Play({"--headless", "--seconds", "0.1", "--size", bad});
+        EXPECT_NE(outcome.status, 0) << bad;
+    }
+    EXPECT_EQ(ParseScreenSize("1080x2340"), Vector2Int(1080, 2340));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ std::string With(const std::string& fields) { return std::string(kRecording) + (
 
 const ReplayCase kReplayCases[] = {
     {"AsWritten", With(""), ""},
+    {"WithItsScreen", With(R"("screen": [414, 896])"), ""},
     {"OptionalFieldsLeftOut", R"({"seed": 1, "timeStep": 0.5, "startEpochSeconds": 0, "frames": 0, "events": []})", ""},
     {"NotAnObject", "[1, 2]", "not a recorded run (a JSON object)"},
     {"NotJson", "{\"seed\": ", "not a recorded run (a JSON object)"},
@@ -48,6 +49,9 @@ const ReplayCase kReplayCases[] = {
     {"StartBeforeTheEpoch", With(R"("startEpochSeconds": -5)"), "\"startEpochSeconds\" must be 0 or more"},
     {"LatencyNegative", With(R"("networkLatency": -1)"), "\"networkLatency\" must be 0 or more seconds"},
     {"EventsNotAList", With(R"("events": {})"), "\"events\" must be a list"},
+    {"ScreenOneSide", With(R"("screen": [414])"), "\"screen\" must be [width, height] in pixels"},
+    {"ScreenZero", With(R"("screen": [0, 896])"), "\"screen\" must be [width, height] in pixels"},
+    {"ScreenAsText", With(R"("screen": "414x896")"), "\"screen\" must be [width, height] in pixels"},
     {"EventShort", With(R"("events": [[0.5, "down", 0]])"), "event 0: not [time, \"down\"|\"move\"|\"up\", pointer, x, y]"},
     {"EventTimeNegative", With(R"("events": [[-1, "down", 0, 1, 2]])"), "event 0: time must be 0 or more seconds"},
     {"EventPhaseUnknown", With(R"("events": [[0, "down", 0, 1, 2], [0.5, "tap", 0, 1, 2]])"),

@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/data.h"
-#include "platform/data/scene_loader.h"
-#include "platform/data/scene_manager.h"
+#include "bundled_launch.h"
 #include "platform/render/scene/camera.h"
+#include "platform/render/scene/render_system.h"
 #include "platform/sdk/banner_ads.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
@@ -27,85 +26,33 @@
 #include "segments/counter_enabler.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
-#include "service_launch.h"
 #include "services/ads/interstitial_ad_manager.h"
 #include "services/ads/rewarded_ad_manager.h"
-#include "services/config/remote_config_manager.h"
 #include "shell/game_manager.h"
 #include "shell/scene_system.h"
-#include "support/log_capture.h"
-#include "support/scene_driver.h"
 
 namespace lifetrail {
 namespace {
 
-namespace fs = std::filesystem;
+using test::kFrame;
 
-const fs::path kContent = CONTENT_DIR;
-constexpr float kFrame = 0.02f;
-
-/// The bundled content with the fixture folder beside it as "fixture", linked into a temporary
-/// folder (the data module reads only inside its root).
-void LinkContent(const fs::path& root) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(kContent))
-        fs::create_symlink(entry.path(), root / entry.path().filename());
-    fs::create_symlink(CONTENT_FIXTURES, root / "fixture");
-}
-
-class LevelFrameTest : public ::testing::Test {
+/// A level of the fixture folder: one trivial stage around the bundled frame.
+class LevelFrameTest : public test::BundledLaunch {
 protected:
-    LevelFrameTest()
-        : launch(data, [](ServicesSettings& settings) {
-              settings.remoteConfig.address = "file://" + (kContent / "config/remote_config.json").string();
-              settings.remoteConfig.fileRoot = kContent;
-          }) {
-        SetLogToStandardError(false);
-        LinkContent(root.Path());
-        Content().SetRoot(root.Path());
-        BuildSettingsLoad build = LoadBuildSettings(kContent / "build_settings.json");
-        if (build.settings) UseBuildSettings(*build.settings);
-    }
-    ~LevelFrameTest() override { SetLogToStandardError(true); }
-
-    void Run(float seconds) { lt::test::StepSeconds(launch.engine, seconds, kFrame); }
-
-    /// Half a second of the logo scene (it goes on after one), with the bundled level order in force.
-    void OpenLogo() {
-        SceneManagement().LoadScene(0);
-        Run(0.5f);
-        ASSERT_NE(SceneInstance<RemoteConfigManager>::Find(), nullptr);
-        EXPECT_EQ(SceneInstance<RemoteConfigManager>::Find()->NewLevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
-    }
-
-    /// Replaces the running scene by the fixture level, as a scene load would.
-    void OpenFixtureLevel() {
-        PreparedScene prepared = PrepareScene("fixture/level.json");
-        Scene& previous = launch.engine.activeScene();
-        launch.engine.SetActiveScene(*prepared.scene);
-        launch.engine.UnloadScene(previous);
-        Activate(prepared);
-        Run(1);
-    }
-
-    static GameObject& Object(const std::string& path) { return lt::test::FindObject(path); }
-
-    /// Error lines of the game, the engine and the data module.
-    std::vector<std::string> Errors() const { return log.Errors(); }
-
-    lt::test::TempDir data;
-    lt::test::TempDir root;
-    test::ServiceLaunch launch;
-    lt::test::LogCapture log;
+    void OpenFixtureLevel() { OpenLevel("fixture/level.json"); }
 };
 
-TEST_F(LevelFrameTest, LogoMakesTheServicesServesTheBundledOrderAndGoesOnToLoading) {
+// The logo makes the remote configuration and goes on to loading, which makes the ad managers:
+// by then the fetch is in, so the interstitials take the bundled tuning on a first launch.
+TEST_F(LevelFrameTest, LogoAndLoadingMakeTheServicesWithTheBundledOrderAndTuning) {
     OpenLogo();
-    EXPECT_NE(SceneInstance<InterstitialAdManager>::Find(), nullptr);
-    EXPECT_NE(SceneInstance<RewardedAdManager>::Find(), nullptr);
-    Run(0.6f);  // the loading scene itself goes on 0.5 s after it opens
     EXPECT_EQ(SceneManagement().activeSceneName(), "loading");
+    ASSERT_NE(SceneInstance<InterstitialAdManager>::Find(), nullptr);
+    EXPECT_NE(SceneInstance<RewardedAdManager>::Find(), nullptr);
     EXPECT_EQ(SceneInstance<SceneSystem>::Find()->LevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
-    EXPECT_NE(SceneInstance<RemoteConfigManager>::Find(), nullptr) << "the services survive the scene change";
+    ASSERT_NE(SceneInstance<RemoteConfigManager>::Find(), nullptr) << "the services survive the scene change";
+    EXPECT_EQ(SceneInstance<RemoteConfigManager>::Find()->InterstitialTimer, 180);
+    EXPECT_EQ(SceneInstance<RemoteConfigManager>::Find()->InterstitialStartLevel, 3);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
@@ -225,6 +172,53 @@ TEST_F(LevelFrameTest, TheHudFitsPhoneScreensAboveTheBannerWithoutOverlaps) {
                     const Rect both = rects[i].Intersect(rects[j]);
                     EXPECT_LT(both.width * both.height, 1) << group[i] << " overlaps " << group[j];
                 }
+        }
+    }
+}
+
+// At a life's end, on both phones: the total and the buttons lie apart, below the report's
+// window, and clear of the grave's plate with the life's name.
+TEST_F(LevelFrameTest, TheEndScreenShowsTheTotalAndButtonsClearOfTheGravesName) {
+    OpenLogo();
+    OpenFixtureLevel();
+    Object("Segment_01/Reporter").GetComponent<LifeReporter>()->SendLifeReport();
+    SceneInstance<SegmentController>::Find()->FailSegment(0);
+    GameObject& next = Object("Frame/EndScreen/Canvas/Buttons/Next");
+    ASSERT_TRUE(launch.StepUntil([&] { return next.activeInHierarchy(); }, 1000, kFrame));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    ASSERT_TRUE(Object("Frame/EndScreen/Canvas/Total/Label").activeInHierarchy());
+    EXPECT_EQ(Object("Frame/EndScreen/Canvas/Total/Label").GetComponent<Text>()->text(), "TOTAL 5");
+
+    const Camera& view = *Object("Frame/Afterlife").GetComponent<Camera>();
+    for (const Vector2Int& screen : {Vector2Int(828, 1792), Vector2Int(414, 896)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
+        UiSystem::Current().SetScreenSize(screen);
+        RenderSystem::Current().SetScreenSize(screen);
+        Run(0.1f);
+        // The plate as the afterlife's camera shows it, in screen pixels.
+        Vector2 low(1e9f), high(-1e9f);
+        for (const Vector3& corner : Object("Frame/Afterlife/Stone/Epitaph").GetComponent<RectTransform>()->GetWorldCorners()) {
+            const Vector3 seen = view.WorldToViewportPoint(corner);
+            const Vector2 pixel(seen.x * static_cast<float>(screen.x), seen.y * static_cast<float>(screen.y));
+            low = Vector2(std::min(low.x, pixel.x), std::min(low.y, pixel.y));
+            high = Vector2(std::max(high.x, pixel.x), std::max(high.y, pixel.y));
+        }
+        const Rect plate{low.x, low.y, high.x - low.x, high.y - low.y};
+        const Rect window = Object("Frame/EndScreen/Canvas/Window").GetComponent<RectTransform>()->ScreenRect();
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const char* path : {"Frame/EndScreen/Canvas/Total/Label", "Frame/EndScreen/Canvas/Buttons/Next",
+                                 "Frame/EndScreen/Canvas/Buttons/Restart"})
+            shown.push_back({path, Object(path).GetComponent<RectTransform>()->ScreenRect()});
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const std::string& path = shown[i].first;
+            const Rect& r = shown[i].second;
+            auto overlap = [&](const Rect& other) {
+                const Rect both = r.Intersect(other);
+                return both.width > 0 && both.height > 0;
+            };
+            EXPECT_FALSE(overlap(plate)) << path << " covers the grave's name";
+            EXPECT_LE(r.max().y, window.y) << path << " is not below the report";
+            for (size_t j = i + 1; j < shown.size(); ++j) EXPECT_FALSE(overlap(shown[j].second)) << path << " and " << shown[j].first;
         }
     }
 }

@@ -1,7 +1,8 @@
 // The bundled levels, played headless by their autoplay scripts as a person would: every level
-// from the logo to the map, and three in a row through the map with its special offer watched
-// and skipped. Each level sends its events in the catalogue's order, reaches its afterlife, shows
-// the total its earned boxes add up to, and nothing logs an error.
+// from the logo to the map, three in a row through the map with its special offer watched and
+// skipped, all of them at several frame rates, and fifty in a row. Each level sends its events in
+// the catalogue's order, reaches its afterlife, shows the total its earned boxes add up to, and
+// nothing logs an error.
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,50 @@ TEST_P(ThreeLevels, PlayInARowThroughTheMapsOffer) {
 
 INSTANTIATE_TEST_SUITE_P(Playthrough, ThreeLevels, testing::Values("watch", "skip"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The bundled tuning: a new player's first two levels play through without an interstitial.
+TEST(Pace, TheFirstTwoLevelsShowNoInterstitial) {
+    const BundledGame game = BundledGame::Read();
+    if (const std::string missing = game.Missing({1, 2}); !missing.empty()) GTEST_SKIP() << missing;
+    lt::test::TempDir data;
+    const PlaythroughRun run = PlayBundled({"--fresh", "--level", "1", "--levels", "2", "--data-dir", data.Path().string()});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::vector<SentEvent> sent = SentEvents(data.Path().string());
+    EXPECT_FALSE(sent.empty());
+    for (const SentEvent& e : sent)
+        EXPECT_FALSE(e.service == "ads" && e.name == "show" && e.params.value("format", "") == "interstitial") << e.line;
+}
+
+/// `count` levels in a row from current level `first`, the map's offer watched so that none is
+/// left out.
+void ExpectLevelsInARow(int first, int count, const std::vector<std::string>& options) {
+    std::vector<int> played(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) played[static_cast<size_t>(i)] = first + i;
+    const BundledGame game = BundledGame::Read();
+    if (const std::string missing = game.Missing(played); !missing.empty()) GTEST_SKIP() << missing;
+    lt::test::TempDir data;
+    std::vector<std::string> args = {"--fresh", "--level", std::to_string(first), "--levels", std::to_string(count),
+                                     "--offer", "watch", "--data-dir", data.Path().string()};
+    args.insert(args.end(), options.begin(), options.end());
+    ExpectLevelsPlayed(PlayBundled(args), data, played);
+}
+
+// A frame's length changes where the player stops and when the physics steps fall: every level
+// finishes at a low, the usual and a high frame rate.
+class EveryFrameRate : public testing::TestWithParam<int> {};
+
+TEST_P(EveryFrameRate, PlaysEveryLevelInOneProcess) {
+    ExpectLevelsInARow(1, static_cast<int>(BundledGame::Read().levelOrder.size()), {"--fps", std::to_string(GetParam())});
+}
+
+INSTANTIATE_TEST_SUITE_P(Playthrough, EveryFrameRate, testing::Values(30, 60, 240),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "fps"; });
+
+// However long the process has played: the phase between frames and physics steps drifts level
+// by level (from the third level on, a stage's player once came to stand on the floor of the stage
+// it followed, and was left off the mesh when that floor went), and fifty times the stages'
+// surfaces and gates come and go.
+TEST(LongPlay, FiftyLevelsInARow) { ExpectLevelsInARow(3, 50, {}); }
 
 }  // namespace
 }  // namespace lt::app::test

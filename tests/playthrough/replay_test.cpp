@@ -24,23 +24,37 @@ std::vector<std::string> Lines(const std::vector<SentEvent>& events) {
     return lines;
 }
 
-TEST(PlaythroughReplay, ARecordedLevelPlaysBackTheSame) {
+/// Records level 1 under autoplay with `recordSize` extra options, plays it back with
+/// `replaySize`, and expects the same run.
+void ExpectTheSameRunPlayedBack(const std::vector<std::string>& recordSize, const std::vector<std::string>& replaySize) {
     const BundledGame game = BundledGame::Read();
     if (const std::string missing = game.Missing({1}); !missing.empty()) GTEST_SKIP() << missing;
     lt::test::TempDir first, second, files;
     const std::string record = (files / "run.json").string();
-    const PlaythroughRun recorded = PlayBundled(
-        {"--fresh", "--level", "1", "--levels", "1", "--seed", "7", "--data-dir", first.Path().string(), "--record", record});
+    std::vector<std::string> recordArgs = {"--fresh", "--level", "1", "--levels", "1", "--seed", "7",
+                                           "--data-dir", first.Path().string(), "--record", record};
+    recordArgs.insert(recordArgs.end(), recordSize.begin(), recordSize.end());
+    const PlaythroughRun recorded = PlayBundled(recordArgs);
     ASSERT_EQ(recorded.status, 0) << recorded.errors;
 
     // No autoplay: the recorded taps and drags are the only input.
-    const PlaythroughRun replayed = Play({"--headless", "--replay", record, "--data-dir", second.Path().string()});
+    std::vector<std::string> replayArgs = {"--headless", "--replay", record, "--data-dir", second.Path().string()};
+    replayArgs.insert(replayArgs.end(), replaySize.begin(), replaySize.end());
+    const PlaythroughRun replayed = Play(replayArgs);
     ASSERT_EQ(replayed.status, 0) << replayed.errors;
 
     EXPECT_EQ(GameLog(replayed.log), GameLog(recorded.log));
     const std::vector<std::string> sent = Lines(SentEvents(first.Path().string()));
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(Lines(SentEvents(second.Path().string())), sent);
+}
+
+TEST(PlaythroughReplay, ARecordedLevelPlaysBackTheSame) { ExpectTheSameRunPlayedBack({}, {}); }
+
+// Pointer positions are kept as fractions of the screen: a run recorded on a window-sized screen
+// plays back the same headless on the phone screen twice its size.
+TEST(PlaythroughReplay, ALevelRecordedOnAWindowSizedScreenPlaysBackTheSameOnAPhoneSizedOne) {
+    ExpectTheSameRunPlayedBack({"--size", "414x896"}, {"--size", "828x1792"});
 }
 
 TEST(PlaythroughReplay, ARecordingWithANegativeNetworkLatencyIsRefused) {

@@ -206,8 +206,13 @@ TEST_F(LevelPanels, FirstTapStartsTheGameOnceAndHidesTheOverlay) {
     Counter& starts = GameObject::Create("Starts").AddComponent<Counter>();
     EventManager::OnGameStart.Add(&starts, &Counter::Count);
     Run(0.2f);
+    // The character is still spinning in: the overlay waits for it, and a tap starts nothing.
+    EXPECT_FALSE(Object("UI/PreGame/Overlay").activeSelf());
+    Tap();
+    Run(0.04f);
     EXPECT_EQ(starts.calls, 0);
-    EXPECT_TRUE(Object("UI/PreGame/Overlay").activeSelf());
+    Run(0.8f);
+    EXPECT_TRUE(Object("UI/PreGame/Overlay").activeSelf()) << "shown once the character can move";
     Tap();
     Run(0.04f);
     EXPECT_EQ(starts.calls, 1);

@@ -90,6 +90,7 @@ void Autoplayer::BeginScene() {
     _step = 0;
     _stepStart = Now();
     _tapped = _offerSeen = false;
+    _walker.Reset();
     const std::filesystem::path file = _scripts / (_sceneName + ".json");
     if (!std::filesystem::exists(file)) return;
     std::string error;
@@ -116,6 +117,7 @@ void Autoplayer::Update() {
         ++_step;
         _stepStart = Now();
         _tapped = _offerSeen = false;
+        _walker.Reset();
         _waitingFor.clear();
         return;
     }
@@ -178,6 +180,12 @@ bool Autoplayer::Tap(const std::string& path, std::string& waitingFor) {
 bool Autoplayer::WalkTo(const AutoplayStep& step, std::string& waitingFor) {
     GameObject* target = FindPath(step.target);
     PlayerMovement* player = CurrentPlayer();
+    // A walk into a gate is over once the walker's stage has ended, wherever its threshold took it.
+    if (_walker && (!player || &player->gameObject() != _walker.Get())) {
+        ReleaseStick();
+        return true;
+    }
+    if (player) _walker = &player->gameObject();
     Camera* camera = Camera::main();
     if (!target || !player || !camera) {
         ReleaseStick();
@@ -218,10 +226,13 @@ bool Autoplayer::WalkTo(const AutoplayStep& step, std::string& waitingFor) {
 }
 
 void Autoplayer::HoldStick(Vector2 direction) {
+    SegmentController* controller = SceneInstance<SegmentController>::Find();
+    FloatingJoystick* stick = controller ? controller->Joystick().Get() : nullptr;
+    if (!stick) stick = FindFirstObjectByType<FloatingJoystick>();
+    // A stick hidden and shown again (a panel, a restarted stage) has let go of the finger: lift it
+    // and touch again, as a person would.
+    if (_stickHeld && _input.Done() && stick && !stick->isHeld()) ReleaseStick();
     if (!_stickHeld) {
-        SegmentController* controller = SceneInstance<SegmentController>::Find();
-        FloatingJoystick* stick = controller ? controller->Joystick().Get() : nullptr;
-        if (!stick) stick = FindFirstObjectByType<FloatingJoystick>();
         const RectTransform* area = stick ? AsRectTransform(&stick->transform()) : nullptr;
         if (!area) return;
         _stickOrigin = area->ScreenRect().center();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "autoplay/autoplay_script.h"
+#include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/input/scripted_input_source.h"
 #include "scene_watch.h"
@@ -50,6 +51,7 @@ private:
     std::string _waitingFor;    // what the current step waits for, for the timeout message
     bool _tapped = false;       // the current step's tap is on its way
     bool _offerSeen = false;    // the current offer step's panel showed
+    Ref<GameObject> _walker;    // the player the current walk steers
     bool _stickHeld = false;
     Vector2 _stickOrigin{0, 0};
     std::vector<Vector3> _corners;  // reused path buffer

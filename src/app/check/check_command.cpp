@@ -4,23 +4,33 @@
 
 #include "check/content_files.h"
 #include "check/level_rules.h"
+#include "check/shader_rules.h"
+#include "check/template_fields.h"
+#include "game_host.h"
 #include "platform/core/core.h"
 #include "platform/data/data.h"
+#include "platform/render/font_atlas.h"
+#include "platform/sdk/build_settings.h"
 
 namespace lt::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The bundled remote configuration may hold a level order anywhere in its answer.
-void FindLevelOrders(const nlohmann::json& node, std::vector<std::string>& orders) {
+// The bundled remote configuration may hold a level order anywhere in its answer. The service
+// reads any value as text, so a number would pass as a one-level order: only a text is one.
+void FindLevelOrders(const nlohmann::json& node, const std::string& file, std::vector<std::string>& orders, Findings& findings) {
     if (node.is_object()) {
         for (const auto& [key, value] : node.items()) {
-            if (key == "config_level_order" && value.is_string()) orders.push_back(value.get<std::string>());
-            FindLevelOrders(value, orders);
+            if (key == "config_level_order") {
+                if (value.is_string()) orders.push_back(value.get<std::string>());
+                else findings.push_back({file, "", std::string("config_level_order: expected a text of level numbers separated by \",\", found ") +
+                                                       (value.is_object() || value.is_array() ? "an " : "a ") + value.type_name()});
+            }
+            FindLevelOrders(value, file, orders, findings);
         }
     } else if (node.is_array()) {
-        for (const auto& value : node) FindLevelOrders(value, orders);
+        for (const auto& value : node) FindLevelOrders(value, file, orders, findings);
     }
 }
 
@@ -32,12 +42,30 @@ void CheckBundledConfiguration(const fs::path& root, int sceneCount, Findings& f
         const std::string file = it->path().lexically_relative(root).generic_string();
         std::vector<std::string> orders;
         try {
-            FindLevelOrders(nlohmann::json::parse(Content().ReadText(file), nullptr, true, true), orders);
+            FindLevelOrders(nlohmann::json::parse(Content().ReadText(file), nullptr, true, true), file, orders, findings);
         } catch (const std::exception&) {
             continue;  // a file that does not parse is reported with the others
         }
         for (const std::string& order : orders) CheckLevelOrderText(file, order, sceneCount, findings);
     }
+}
+
+// Play refuses to start with build settings that do not load; each problem is one line.
+void CheckBuildSettings(const fs::path& root, Findings& findings) {
+    constexpr const char* kFile = "build_settings.json";
+    std::error_code ignored;
+    if (!fs::exists(root / kFile, ignored)) return;
+    const std::string prefix = "sdk: build settings: " + (root / kFile).string() + ": ";
+    for (const std::string& error : LoadBuildSettings(root / kFile).errors) findings.push_back({kFile, "", WithoutPrefix(error, prefix)});
+}
+
+// Play draws its text with the content folder's own font when there is one.
+void CheckFont(const fs::path& root, Findings& findings) {
+    std::error_code ignored;
+    if (!fs::exists(root / kContentFont, ignored)) return;
+    std::string error;
+    if (gpu::FontAtlas::Load(root / kContentFont, 32, error)) return;
+    findings.push_back({kContentFont, "", WithoutPrefix(error, "render: " + (root / kContentFont).string() + ": ")});
 }
 
 }  // namespace
@@ -59,7 +87,12 @@ Findings CheckContent(const fs::path& contentFolder) {
             findings.push_back({scene.file, "", std::string("the check stopped: ") + error.what()});
         }
     }
+    CheckSegmentData(findings);
+    CheckTemplateFields(findings);
+    CheckShaders(findings);
     CheckBundledConfiguration(contentFolder, sceneCount, findings);
+    CheckBuildSettings(contentFolder, findings);
+    CheckFont(contentFolder, findings);
     return findings;
 }
 

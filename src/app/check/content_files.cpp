@@ -7,6 +7,7 @@
 
 #include "platform/data/content_library.h"
 #include "platform/data/data_error.h"
+#include "platform/data/instantiate.h"
 #include "platform/data/registry.h"
 #include "platform/data/scene_manager.h"
 
@@ -17,21 +18,7 @@ namespace fs = std::filesystem;
 
 // Loader errors name their file already: keep what follows it.
 Finding LoadError(const std::string& file, const DataError& error) {
-    std::string message = error.what();
-    for (const std::string& prefix : {std::string("data: "), file + ": "})
-        if (message.rfind(prefix, 0) == 0) message.erase(0, prefix.size());
-    return {file, "", message};
-}
-
-std::vector<std::string> JsonFilesUnder(const fs::path& root) {
-    std::vector<std::string> files;
-    std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error))
-        if (it->is_regular_file() && it->path().extension() == ".json")
-            files.push_back(it->path().lexically_relative(root).generic_string());
-    std::sort(files.begin(), files.end());
-    return files;
+    return {file, "", WithoutPrefix(WithoutPrefix(error.what(), "data: "), file + ": ")};
 }
 
 bool IsTemplate(const nlohmann::json& doc) {
@@ -46,6 +33,29 @@ bool IsOtherFormat(const std::string& file) {
 }
 
 }  // namespace
+
+std::vector<std::string> JsonFilesUnder(const fs::path& root) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error))
+        if (it->is_regular_file() && it->path().extension() == ".json")
+            files.push_back(it->path().lexically_relative(root).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void InspectCopy(const Template& original, const std::function<void(GameObject&)>& look) {
+    GameObject& holder = GameObject::Create("content check", nullptr, false);
+    try {
+        GameObject& copy = Instantiate(original, &holder.transform());
+        if (look) look(copy);
+    } catch (...) {
+        Destroy(holder);
+        throw;
+    }
+    Destroy(holder);
+}
 
 std::vector<LoadedScene> LoadContentFiles(Findings& findings) {
     ContentLibrary& content = Content();
@@ -79,7 +89,7 @@ std::vector<LoadedScene> LoadContentFiles(Findings& findings) {
             if (doc.is_object() && doc.contains("objects")) {
                 loaded.push_back({file, -1, PrepareScene(file)});
             } else if (IsTemplate(doc)) {
-                content.LoadTemplate(file);
+                InspectCopy(content.LoadTemplate(file));
             } else if (doc.is_object() && doc.contains("type") && doc["type"].is_string()) {
                 const TypeInfo* type = FindType(doc["type"].get<std::string>());
                 if (!type || type->kind != TypeKind::Record)

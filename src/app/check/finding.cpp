@@ -9,4 +9,9 @@ std::string Describe(const Finding& finding) {
     return text + finding.message;
 }
 
+std::string WithoutPrefix(std::string text, std::string_view prefix) {
+    if (text.starts_with(prefix)) text.erase(0, prefix.size());
+    return text;
+}
+
 }  // namespace lt::app

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "map/map_opener.h"
 #include "platform/data/content_library.h"
 #include "platform/data/data_error.h"
-#include "platform/data/instantiate.h"
 #include "platform/data/registry.h"
+#include "platform/render/image.h"
+#include "player/transfer_object.h"
+#include "scenario/afterlife/ghost.h"
 #include "screens/level_end_panel.h"
 #include "segments/event_firer.h"
 #include "segments/event_listener.h"
@@ -18,6 +22,7 @@
 #include "segments/resource_manager.h"
 #include "segments/section_loader.h"
 #include "segments/segment.h"
+#include "segments/segment_data_so.h"
 #include "services/config/remote_config_manager.h"
 #include "shell/game_manager.h"
 #include "shell/scene_system.h"
@@ -117,27 +122,54 @@ struct SceneRules {
             Report(&segment.gameObject(), std::string("_segmentTemplate: ") + error.what());
             return;
         }
-        GameObject& holder = GameObject::Create("content check", nullptr, false);
-        GameObject& copy = Instantiate(original, &holder.transform());
-        std::vector<SectionLoader*> gates;
-        copy.GetComponentsInChildren<SectionLoader>(gates, true);
         std::vector<std::string> templateGates;
-        for (SectionLoader* gate : gates)
-            if (ActiveWithin(gate->gameObject(), copy)) templateGates.push_back(RelativePath(gate->gameObject(), copy));
+        try {
+            InspectCopy(original, [&](GameObject& copy) {
+                std::vector<SectionLoader*> gates;
+                copy.GetComponentsInChildren<SectionLoader>(gates, true);
+                for (SectionLoader* gate : gates)
+                    if (ActiveWithin(gate->gameObject(), copy)) templateGates.push_back(RelativePath(gate->gameObject(), copy));
+            });
+        } catch (const DataError&) {
+            return;  // reported with the template's own file
+        }
         std::vector<std::string> sceneGates;
         for (const Ref<SectionLoader>& gate : segment.SectionLoaders())
             sceneGates.push_back(gate ? RelativePath(gate->gameObject(), segment.gameObject()) : "(none)");
         if (templateGates != sceneGates)
             Report(&segment.gameObject(), "its template " + path + " has the active gates " + List(templateGates) +
                                               ", the segment's _sectionLoaders are " + List(sceneGates));
-        Destroy(holder);
     }
 
+    // Stages stay near the origin and under the afterlife (at y = 1000) and the report board;
+    // far out, physics and path finding lose their precision and the level cannot be played.
+    void StagePlace(const Segment& segment) const {
+        constexpr float kReach = 1000, kCeiling = 500;
+        const Vector3 p = segment.transform().position();
+        const bool finite = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+        if (!finite || std::abs(p.x) > kReach || std::abs(p.z) > kReach || p.y >= kCeiling || p.y < -kReach)
+            Report(&segment.gameObject(), "the stage stands at " + Describe(p) + ": stages stay within 1000 units of the origin and below y = 500");
+    }
+
+    // A drop-off fires its callback when its count reaches the size; below 1 it never does.
+    void DropOffSizes() const {
+        for (TransferObject* dropOff : All<TransferObject>())
+            if (dropOff->CollectionSize() < 1)
+                Report(&dropOff->gameObject(), "TransferObject._collectionSize is " + std::to_string(dropOff->CollectionSize()) +
+                                                   ": the drop-off never fills, so its stage cannot be finished");
+    }
+
+    // The scene system's order and the one the logo's configuration manager holds until the
+    // fetch is handled both pick level scenes.
     void LevelOrders() const {
-        for (SceneSystem* system : All<SceneSystem>())
-            for (size_t i = 0; i < system->LevelOrder.size(); ++i)
-                if (std::string problem = LevelProblem(system->LevelOrder[i], sceneCount); !problem.empty())
-                    Report(&system->gameObject(), "SceneSystem.LevelOrder[" + std::to_string(i) + "]: " + problem);
+        auto check = [&](const Component& holder, const std::string& field, const std::vector<int>& order) {
+            for (size_t i = 0; i < order.size(); ++i)
+                if (std::string problem = LevelProblem(order[i], sceneCount); !problem.empty())
+                    Report(&holder.gameObject(), field + "[" + std::to_string(i) + "]: " + problem);
+        };
+        for (SceneSystem* system : All<SceneSystem>()) check(*system, "SceneSystem.LevelOrder", system->LevelOrder);
+        for (RemoteConfigManager* manager : All<RemoteConfigManager>())
+            check(*manager, "RemoteConfigManager.NewLevelOrder", manager->NewLevelOrder);
     }
 
     void NodeData() const {
@@ -184,6 +216,11 @@ struct SceneRules {
             for (const std::string& name : user->ResourceNames()) check(*user, "AfterDialogueResourceHandler", user->Manager(), name);
     }
 
+    static std::string Describe(Vector3 p) {
+        char text[96];
+        std::snprintf(text, sizeof text, "(%g, %g, %g)", p.x, p.y, p.z);
+        return text;
+    }
     static bool Contains(const std::vector<std::string>& names, const std::string& name) {
         return std::find(names.begin(), names.end(), name) != names.end();
     }
@@ -217,13 +254,41 @@ void CheckScene(const LoadedScene& scene, int sceneCount, Findings& findings) {
     for (Segment* segment : rules.All<Segment>()) {
         rules.SegmentParts(*segment);
         rules.GatesMatchTemplate(*segment);
+        rules.StagePlace(*segment);
     }
+    rules.DropOffSizes();
     rules.LevelOrders();
     rules.NodeData();
     rules.Boards();
     rules.EventNames();
     rules.ResourceNames();
     rules.FieldRanges();
+}
+
+void CheckSegmentData(Findings& findings) {
+    for (const Asset<SegmentDataSO>& data : Content().LoadedAssets<SegmentDataSO>()) {
+        auto report = [&](std::string message) { findings.push_back({data.path(), "", std::move(message)}); };
+        try {
+            if (!data->CharacterSprite.empty()) {
+                std::string problem;
+                if (gpu::ReadPngFile(Content().Resolve(data->CharacterSprite), problem).Empty())
+                    report("CharacterSprite: " + data->CharacterSprite + ": " + problem);
+            }
+        } catch (const DataError& error) {
+            report(std::string("CharacterSprite: ") + error.what());
+        }
+        if (data->Ghost.empty()) {
+            report("Ghost: names no ghost template (the afterlife shows it)");
+            continue;
+        }
+        try {
+            bool hasGhost = false;
+            InspectCopy(Content().LoadTemplate(data->Ghost), [&](GameObject& copy) { hasGhost = copy.GetComponent<Ghost>() != nullptr; });
+            if (!hasGhost) report("Ghost: the template " + data->Ghost + " has no Ghost on its top object");
+        } catch (const DataError& error) {
+            report(std::string("Ghost: ") + error.what());
+        }
+    }
 }
 
 void CheckLevelOrderText(const std::string& file, const std::string& text, int sceneCount, Findings& findings) {

@@ -12,6 +12,10 @@ namespace lt::app {
 /// and counter names listeners use. `sceneCount` is the build list's length.
 void CheckScene(const LoadedScene& scene, int sceneCount, Findings& findings);
 
+/// Every segment data asset read so far: its portrait is a readable image and its ghost a
+/// template with a Ghost on its top object, as the info panel and the afterlife load them.
+void CheckSegmentData(Findings& findings);
+
 /// A level order text of the bundled configuration: every entry must name a level scene.
 void CheckLevelOrderText(const std::string& file, const std::string& text, int sceneCount, Findings& findings);
 

@@ -1,9 +1,9 @@
 #include "platform/data/content_library.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "platform/core/file_read.h"
 #include "platform/core/type_name.h"
 #include "platform/data/data_error.h"
 #include "platform/data/field_codec.h"
@@ -78,14 +78,10 @@ std::filesystem::path ContentLibrary::Resolve(std::string_view contentPath) cons
 }
 
 std::string ContentLibrary::ReadText(std::string_view contentPath) const {
-    std::filesystem::path file = Resolve(contentPath);
-    std::ifstream in(file, std::ios::binary);
-    std::error_code ec;
-    if (!in || std::filesystem::is_directory(file, ec))
-        throw DataError("data: " + std::string(contentPath), "cannot read the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text, why;
+    if (!ReadWholeFile(Resolve(contentPath), text, why))
+        throw DataError("data: " + std::string(contentPath), "cannot read the file (" + why + ")");
+    return text;
 }
 
 std::shared_ptr<const void> ContentLibrary::LoadAsset(std::string_view path, std::type_index type) {
@@ -123,6 +119,14 @@ Template ContentLibrary::LoadTemplate(std::string_view path) {
     Template t(std::move(desc), key);
     _templates.emplace(key, t);
     return t;
+}
+
+std::vector<std::string> ContentLibrary::LoadedAssetPaths(std::type_index type) const {
+    std::vector<std::string> paths;
+    for (const auto& [path, asset] : _assets)
+        if (asset.type == type) paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 std::string ContentLibrary::FindResource(std::string_view name) const {

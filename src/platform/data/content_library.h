@@ -42,6 +42,15 @@ public:
     std::shared_ptr<const void> LoadAsset(std::string_view path, std::type_index type);
     /// The template at a content path, read once; throws DataError.
     Template LoadTemplate(std::string_view path);
+    /// Every asset of T read so far, in path order (what the content check looks through).
+    template <class T>
+    std::vector<Asset<T>> LoadedAssets() const {
+        std::vector<Asset<T>> found;
+        for (const std::string& path : LoadedAssetPaths(typeid(T)))
+            found.emplace_back(std::static_pointer_cast<const T>(_assets.at(path).data), path);
+        return found;
+    }
+    std::vector<std::string> LoadedAssetPaths(std::type_index type) const;
 
     /// The content path of content/resources/NAME.* (NAME may hold folders); throws DataError
     /// when there is none.

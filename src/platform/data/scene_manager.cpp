@@ -74,10 +74,15 @@ int SceneManager::BuildIndexOf(std::string_view sceneName) {
 
 const std::string& SceneManager::activeSceneName() const { return Engine::Current().activeScene().name(); }
 
+void SceneManager::LoadFailed(const std::string& error) {
+    LogError(error);
+    sceneLoadFailed.Invoke(error);
+}
+
 void SceneManager::LoadScene(int buildIndex) {
     if (ScenePath(buildIndex).empty()) {
-        LogError("data: LoadScene: no scene at build index " + std::to_string(buildIndex) + " (the build list has " +
-                 std::to_string(_scenes.size()) + ")");
+        LoadFailed("data: LoadScene: no scene at build index " + std::to_string(buildIndex) + " (the build list has " +
+                   std::to_string(_scenes.size()) + ")");
         return;
     }
     Engine::Current().Defer([this, buildIndex] { SwitchNow(buildIndex); });
@@ -86,7 +91,7 @@ void SceneManager::LoadScene(int buildIndex) {
 void SceneManager::LoadScene(std::string_view sceneName) {
     int index = BuildIndexOf(sceneName);
     if (index < 0) {
-        LogError("data: LoadScene: no scene named '" + std::string(sceneName) + "' in the build list");
+        LoadFailed("data: LoadScene: no scene named '" + std::string(sceneName) + "' in the build list");
         return;
     }
     LoadScene(index);
@@ -97,7 +102,7 @@ void SceneManager::SwitchNow(int buildIndex) {
         PreparedScene prepared = PrepareScene(ScenePath(buildIndex), buildIndex);
         Replace(prepared);
     } catch (const DataError& error) {
-        LogError(error.what());
+        LoadFailed(error.what());
     }
 }
 
@@ -116,7 +121,7 @@ std::shared_ptr<const SceneLoadOperation> SceneManager::LoadSceneAsync(int build
     auto operation = std::make_shared<SceneLoadOperation>();
     std::string path = ScenePath(buildIndex);
     if (path.empty()) {
-        LogError("data: LoadSceneAsync: no scene at build index " + std::to_string(buildIndex));
+        LoadFailed("data: LoadSceneAsync: no scene at build index " + std::to_string(buildIndex));
         operation->_failed = operation->_done = true;
         return operation;
     }
@@ -163,8 +168,8 @@ void SceneManager::FrameUpdate(float, float) {
                 case detail::AsyncSceneLoad::Stage::Switching: finished = true; break;
             }
         } catch (const DataError& error) {
-            LogError(error.what());
             op._failed = op._done = true;
+            LoadFailed(error.what());
             finished = true;
         }
         if (finished)

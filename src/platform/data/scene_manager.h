@@ -6,8 +6,8 @@
 // LoadScene replaces every loaded scene at the end of the frame; LoadSceneAsync reads and builds
 // the new scene over the next frames (progress below 1 meanwhile) and switches at the end of the
 // frame that finishes it. Objects kept with DontDestroyOnLoad stay; everything else gets OnDisable
-// and OnDestroy. A scene that fails to load is reported as an error line and the current scene
-// stays. One per Engine: SceneManagement() makes it on first use.
+// and OnDestroy. A scene that fails to load is reported as an error line and through
+// sceneLoadFailed, and the current scene stays. One per Engine: SceneManagement() makes it on first use.
 
 #include <memory>
 #include <string>
@@ -64,11 +64,15 @@ public:
 
     /// After every switch, with the new active scene.
     Event<Scene&> sceneLoaded;
+    /// After every load that failed (the current scene stays), with the error line it logged.
+    Event<const std::string&> sceneLoadFailed;
 
     void FrameUpdate(float deltaTime, float unscaledDeltaTime) override;
 
 private:
     void ReadBuildList();
+    /// Logs why a load failed and tells sceneLoadFailed.
+    void LoadFailed(const std::string& error);
     void SwitchNow(int buildIndex);
     void Replace(PreparedScene& prepared);
 

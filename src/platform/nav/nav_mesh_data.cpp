@@ -41,13 +41,22 @@ NavMeshData::~NavMeshData() {
     dtFreeTileCache(tileCache);
 }
 
-void NavMeshData::ApplyObstacleChanges() {
-    // Each update takes a bounded batch of requests and tiles; a few batches cover any change a
-    // frame makes, and the cap keeps a failing cache from spinning.
+bool NavMeshData::RemoveObstacle(dtObstacleRef obstacle) {
+    dtStatus status = tileCache->removeObstacle(obstacle);
+    if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL) && ApplyObstacleChanges()) status = tileCache->removeObstacle(obstacle);
+    return dtStatusSucceed(status);
+}
+
+bool NavMeshData::ApplyObstacleChanges() {
+    // Each update rebuilds one tile (a failed one is dropped) after taking the queued requests; a
+    // few dozen cover any change a frame makes, and the cap keeps a failing cache from spinning.
+    bool rebuilt = true;
     for (int i = 0; i < 256; ++i) {
         bool upToDate = false;
-        if (dtStatusFailed(tileCache->update(0, navMesh, &upToDate)) || upToDate) return;
+        if (dtStatusFailed(tileCache->update(0, navMesh, &upToDate))) rebuilt = false;
+        if (upToDate) return rebuilt;
     }
+    return false;
 }
 
 bool NavMeshData::FindNearest(Vector3 point, Vector3 halfExtents, const dtQueryFilter& queryFilter, dtPolyRef& ref,

@@ -38,8 +38,12 @@ struct NavMeshData {
     NavMeshData(const NavMeshData&) = delete;
     NavMeshData& operator=(const NavMeshData&) = delete;
 
-    /// Rebuilds the tiles touched by obstacle changes, all of them before returning.
-    void ApplyObstacleChanges();
+    /// Queues the removal of an obstacle, applying the queued changes first when the queue is
+    /// full; false when the cache refuses it.
+    bool RemoveObstacle(dtObstacleRef obstacle);
+    /// Rebuilds the tiles touched by obstacle changes, all of them before returning; false when a
+    /// tile could not be rebuilt (the mesh there keeps its old shape).
+    bool ApplyObstacleChanges();
     /// The nearest point of the mesh within the half extents of point; false when none.
     bool FindNearest(Vector3 point, Vector3 halfExtents, const dtQueryFilter& filter, dtPolyRef& ref,
                      Vector3& nearest) const;

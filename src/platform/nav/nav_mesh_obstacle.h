@@ -44,6 +44,7 @@ private:
     std::vector<Carve> _carves;
     Vector3 _carvedPosition{0, 0, 0};
     uint64_t _carvedVersion = 0;
+    bool _carved = false;  // carved at _carvedPosition, into every mesh it cuts there (maybe none)
 };
 
 }  // namespace lt

@@ -50,7 +50,7 @@ bool NavMeshSurface::BuildNavMesh() {
         return false;
     }
     auto& system = Engine::Current().GetSystem<NavSystem>();
-    system.DetachSurface(*this);
+    system.DetachSurface(*this, /*rebuilding=*/true);
     _data = std::move(built);
     if (isActiveAndEnabled()) system.AttachSurface(*this);
     return true;

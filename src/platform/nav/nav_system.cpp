@@ -1,5 +1,7 @@
 #include "platform/nav/nav_system.h"
 
+#include <DetourCommon.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,9 +36,15 @@ dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent, bool halted) {
     return params;
 }
 
-bool Overlaps(const NavMeshData& data, Vector3 min, Vector3 max) {
-    return min.x <= data.boundsMax.x && max.x >= data.boundsMin.x && min.z <= data.boundsMax.z &&
-           max.z >= data.boundsMin.z;
+/// Whether the obstacle would cut any tile of the cache, by the cache's own bounds. An obstacle
+/// that cuts none must not be added: the tile cache frees a removed obstacle only when it rebuilds
+/// a tile, so each such add would keep a place in the cache's pool for good.
+bool CutsATile(const dtTileCache& cache, const dtTileCacheObstacle& shape) {
+    float min[3], max[3];
+    cache.getObstacleBounds(&shape, min, max);
+    dtCompressedTileRef tiles[DT_MAX_TOUCHED_TILES];
+    int count = 0;
+    return dtStatusSucceed(cache.queryTiles(min, max, tiles, &count, DT_MAX_TOUCHED_TILES)) && count > 0;
 }
 
 }  // namespace
@@ -104,7 +112,7 @@ void NavSystem::AttachSurface(NavMeshSurface& surface) {
         if (agent && !agent->_surface) PlaceAgent(*agent, agent->transform().position());
 }
 
-void NavSystem::DetachSurface(NavMeshSurface& surface) {
+void NavSystem::DetachSurface(NavMeshSurface& surface, bool rebuilding) {
     Erase(_surfaces, surface);
     NavMeshData* data = surface.data();
     for (const Ref<NavMeshAgent>& ref : _agents) {
@@ -113,19 +121,22 @@ void NavSystem::DetachSurface(NavMeshSurface& surface) {
         if (data) data->crowd->removeAgent(agent->_crowdIndex);
         agent->_surface.Reset();
         agent->_crowdIndex = -1;
+        // An agent where two surfaces meet goes on on the one that stays; a rebuild puts it back
+        // on the new mesh when that attaches.
+        if (!rebuilding) PlaceAgent(*agent, agent->transform().position());
     }
+    // A disabled surface keeps its mesh; it must come back without the holes.
     bool changed = false;
     for (const Ref<NavMeshObstacle>& ref : _obstacles) {
         NavMeshObstacle* obstacle = ref.Get();
         if (!obstacle) continue;
         std::erase_if(obstacle->_carves, [&](const NavMeshObstacle::Carve& carve) {
             if (carve.surface.Get() != &surface) return false;
-            if (data) changed |= dtStatusSucceed(data->tileCache->removeObstacle(carve.obstacle));
+            if (data) changed |= RemoveHole(*obstacle, surface, carve.obstacle);
             return true;
         });
     }
-    // A disabled surface keeps its mesh; it must come back without the holes.
-    if (changed) data->ApplyObstacleChanges();
+    if (changed) ApplyObstacleChanges(surface);
 }
 
 // ---- Agents ----
@@ -225,53 +236,78 @@ void NavSystem::Carve(NavMeshObstacle& obstacle) {
     else
         halfExtents = Vector3(obstacle.radius * std::max(scale.x, scale.z), obstacle.height * scale.y * 0.5f,
                               obstacle.radius * std::max(scale.x, scale.z));
-    // The footprint's reach in any yaw, to pick the surfaces it may touch.
-    const float reach = std::hypot(halfExtents.x, halfExtents.z) + 1;  // plus any agent radius
-    const Vector3 min = center - Vector3(reach, halfExtents.y, reach), max = center + Vector3(reach, halfExtents.y, reach);
+    // Detour turns +X towards +Z for a positive angle; this frame's yaw turns +Z towards +X.
+    const float yaw = -transform.eulerAngles().y * kDeg2Rad;
+    const Vector3 base = center - Vector3(0, halfExtents.y, 0);
 
     for (const Ref<NavMeshSurface>& ref : _surfaces) {
         NavMeshSurface* surface = ref.Get();
-        if (!surface || !surface->data() || !Overlaps(*surface->data(), min, max)) continue;
+        if (!surface || !surface->data()) continue;
         NavMeshData& data = *surface->data();
         // The tile cache cuts the bare shape; agents keep their radius from it as from walls.
         const Vector3 grown = halfExtents + Vector3(data.agentRadius, 0, data.agentRadius);
-        dtObstacleRef added = 0;
-        dtStatus status;
+        dtTileCacheObstacle shape{};
         if (obstacle.shape == NavMeshObstacle::Shape::Box) {
-            // Detour turns +X towards +Z for a positive angle; this frame's yaw turns +Z towards +X.
-            const float yaw = -transform.eulerAngles().y * kDeg2Rad;
-            status = data.tileCache->addBoxObstacle(Ptr(center), Ptr(grown), yaw, &added);
+            shape.type = DT_OBSTACLE_ORIENTED_BOX;
+            dtVcopy(shape.orientedBox.center, Ptr(center));
+            dtVcopy(shape.orientedBox.halfExtents, Ptr(grown));
         } else {
-            const Vector3 base = center - Vector3(0, halfExtents.y, 0);
-            status = data.tileCache->addObstacle(Ptr(base), grown.x, halfExtents.y * 2, &added);
+            shape.type = DT_OBSTACLE_CYLINDER;
+            dtVcopy(shape.cylinder.pos, Ptr(base));
+            shape.cylinder.radius = grown.x;
+            shape.cylinder.height = halfExtents.y * 2;
         }
+        if (!CutsATile(*data.tileCache, shape)) continue;
+        dtObstacleRef added = 0;
+        const dtStatus status = obstacle.shape == NavMeshObstacle::Shape::Box
+                                    ? data.tileCache->addBoxObstacle(Ptr(center), Ptr(grown), yaw, &added)
+                                    : data.tileCache->addObstacle(Ptr(base), grown.x, halfExtents.y * 2, &added);
         if (dtStatusFailed(status)) {
-            LogError("nav: NavMeshObstacle on '" + obstacle.gameObject().Path() +
-                     "': the surface '" + surface->gameObject().Path() + "' holds too many obstacles; not carved");
+            const std::string why = dtStatusDetail(status, DT_OUT_OF_MEMORY)
+                                        ? " has no room for another obstacle (it holds at most " +
+                                              std::to_string(data.tileCache->getObstacleCount()) + ")"
+                                        : " refused the obstacle";
+            LogError("nav: NavMeshObstacle on '" + obstacle.gameObject().Path() + "': the surface '" +
+                     surface->gameObject().Path() + "'" + why + "; not carved");
             continue;
         }
         obstacle._carves.push_back({surface, added});
-        data.ApplyObstacleChanges();
+        ApplyObstacleChanges(*surface);
     }
     obstacle._carvedPosition = center;
     obstacle._carvedVersion = transform.worldVersion();
+    obstacle._carved = true;
 }
 
 void NavSystem::Uncarve(NavMeshObstacle& obstacle) {
     for (const NavMeshObstacle::Carve& carve : obstacle._carves) {
         NavMeshSurface* surface = carve.surface.Get();
         if (!surface || !surface->data()) continue;
-        surface->data()->tileCache->removeObstacle(carve.obstacle);
-        surface->data()->ApplyObstacleChanges();
+        if (RemoveHole(obstacle, *surface, carve.obstacle)) ApplyObstacleChanges(*surface);
     }
     obstacle._carves.clear();
+    obstacle._carved = false;
+}
+
+bool NavSystem::RemoveHole(const NavMeshObstacle& obstacle, const NavMeshSurface& surface, uint32_t hole) {
+    if (surface.data()->RemoveObstacle(hole)) return true;
+    LogError("nav: NavMeshObstacle on '" + obstacle.gameObject().Path() + "': the surface '" + surface.gameObject().Path() +
+             "' refused to remove its hole; the way there stays shut");
+    return false;
+}
+
+void NavSystem::ApplyObstacleChanges(const NavMeshSurface& surface) {
+    if (!surface.data()->ApplyObstacleChanges())
+        LogError("nav: NavMeshSurface on '" + surface.gameObject().Path() +
+                 "': a tile could not be rebuilt after an obstacle changed; the mesh there keeps its old shape");
 }
 
 void NavSystem::SyncObstacles() {
     for (const Ref<NavMeshObstacle>& ref : _obstacles) {
         NavMeshObstacle* obstacle = ref.Get();
         if (!obstacle) continue;
-        const bool carved = !obstacle->_carves.empty();
+        // Carved here means placed: an obstacle over no mesh cuts nothing and stays where it was put.
+        const bool carved = obstacle->_carved;
         if (!obstacle->carving) {
             if (carved) Uncarve(*obstacle);
             continue;

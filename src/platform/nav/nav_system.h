@@ -37,8 +37,9 @@ public:
     // ---- Called by the components ----
     /// A surface's mesh joins: carving obstacles cut it and off-mesh agents near it are placed.
     void AttachSurface(NavMeshSurface& surface);
-    /// A surface's mesh leaves: its agents go off the mesh, obstacles forget it.
-    void DetachSurface(NavMeshSurface& surface);
+    /// A surface's mesh leaves: obstacles forget it and its agents go off the mesh, onto another
+    /// surface within reach unless the surface is rebuilding (its new mesh attaches next).
+    void DetachSurface(NavMeshSurface& surface, bool rebuilding = false);
     /// Places the agent near its transform; false (agent off the mesh) when no mesh is near.
     bool AddAgent(NavMeshAgent& agent);
     void RemoveAgent(NavMeshAgent& agent);
@@ -53,6 +54,10 @@ public:
 private:
     void Carve(NavMeshObstacle& obstacle);
     void Uncarve(NavMeshObstacle& obstacle);
+    /// Queues the removal of one of the obstacle's holes in the surface; false (logged) if refused.
+    bool RemoveHole(const NavMeshObstacle& obstacle, const NavMeshSurface& surface, uint32_t hole);
+    /// Applies the surface's queued obstacle changes, logging a tile that could not be rebuilt.
+    void ApplyObstacleChanges(const NavMeshSurface& surface);
     void SyncObstacles();
     void PrepareAgent(NavMeshAgent& agent);
     void FinishAgent(NavMeshAgent& agent, float deltaTime);

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <map>
 #include <optional>
@@ -35,7 +36,8 @@ struct Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::optional<WebUpload> upload;  // POST only; curl reads the body from here
     curl_slist* headers = nullptr;
-    double due = -1;  // simulated delivery time; < 0: handed back once it ends
+    double due = -1;       // simulated delivery time; < 0: handed back once it ends
+    double deadline = -1;  // simulated time-out, start plus the request's timeout
 };
 
 size_t WriteBody(char* data, size_t size, size_t count, void* userData) {
@@ -59,6 +61,11 @@ WebResponse ResponseOf(Transfer& transfer) {
     WebResponse response;
     if (!transfer.refusal.empty()) {
         response.error = transfer.refusal;
+        return response;
+    }
+    if (!transfer.done) {  // simulated delivery: no answer by the simulated time-out
+        response.timedOut = true;
+        response.error = transfer.where + curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
         return response;
     }
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
@@ -173,14 +180,6 @@ struct WebClient::Impl {
             transfer->result = message->data.result;
         }
     }
-
-    /// Simulated delivery: the transfer is due, so the frame waits for it.
-    void WaitFor(const Transfer& transfer) {
-        while (!transfer.done && multi) {
-            curl_multi_poll(multi, nullptr, 0, 50, nullptr);
-            Advance();
-        }
-    }
 };
 
 WebClient::WebClient(WebClientOptions options) : _impl(std::make_unique<Impl>()) {
@@ -210,8 +209,11 @@ WebRequestId WebClient::Start(const WebRequest& request, WebUpload* upload, WebC
     transfer->where = std::string(upload ? "net: POST " : "net: GET ") + net::RedactUrl(request.url) + ": ";
     if (upload) transfer->upload = std::move(*upload);
     transfer->maxBodyBytes = request.maxBodyBytes;
-    if (const WebDeliveryTiming& timing = CurrentWebDeliveryTiming(); timing.now)
-        transfer->due = timing.now() + timing.latencySeconds;
+    if (const WebDeliveryTiming& timing = CurrentWebDeliveryTiming(); timing.now) {
+        const double now = timing.now();
+        transfer->due = now + timing.latencySeconds;
+        transfer->deadline = now + std::chrono::duration<double>(request.timeout).count();
+    }
     _impl->Start(*transfer, request);
     // A refusal waits for the next Poll, so the caller never sees its callback inside Get.
     transfer->done = !transfer->refusal.empty();
@@ -234,11 +236,11 @@ void WebClient::Poll() {
     // Snapshot first: callbacks may start or cancel requests while we deliver.
     std::vector<WebRequestId> ended;
     for (const auto& [id, transfer] : _impl->open) {
-        if (transfer->due >= 0 && timing.now) {
-            if (now < transfer->due) continue;
-            _impl->WaitFor(*transfer);
-        }
-        if (transfer->done) ended.push_back(id);
+        // Simulated: not before its time, and not after its time-out however long the network
+        // takes; nothing here waits for the network.
+        const bool simulated = transfer->due >= 0 && timing.now;
+        if (simulated && now < transfer->due) continue;
+        if (transfer->done || (simulated && now >= transfer->deadline)) ended.push_back(id);
     }
     for (WebRequestId id : ended) {
         auto found = _impl->open.find(id);

@@ -1,8 +1,8 @@
 #pragma once
 // WebClient: GET and POST requests started on the main thread and completed there. The owner
-// calls Poll() once a frame; Poll never waits for the network (a file URL is read inside it),
-// except for a request that is due under simulated delivery (web_delivery.h), and completion
-// callbacks run inside it. One client belongs to one thread.
+// calls Poll() once a frame; Poll never waits for the network (a file URL is read inside it), and
+// completion callbacks run inside it. When they are handed back: web_delivery.h. One client
+// belongs to one thread.
 
 #include <cstdint>
 #include <functional>

@@ -3,10 +3,12 @@
 //
 // Real (the default): by the first Poll after the transfer ended, so the frame it lands on
 // depends on the network and the machine. Simulated, for runs that must repeat themselves
-// (headless, recorded, replayed): by the first Poll at which the given clock has reached the
-// request's start plus a fixed latency; a transfer still running then is waited for inside that
-// Poll (up to its own timeout). The frame of every completion then follows the simulated clock
-// alone, whatever the network took.
+// (headless, recorded, replayed): never before the given clock has reached the request's start
+// plus a fixed latency, and as a time-out once it has reached the start plus the request's own
+// timeout, so a server that never answers costs simulated time, not real time. An answer that has
+// arrived by the latency lands on that frame, so for a server that answers at once (or never)
+// the frame of every completion follows the simulated clock alone; one that ends in between
+// lands on the first Poll after it ended. No Poll ever waits for the network.
 //
 // The timing is process-wide and applies to requests started after it is set; main thread only.
 

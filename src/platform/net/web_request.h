@@ -11,7 +11,8 @@ namespace lt {
 struct WebRequest {
     /// http:// or https://; file:// only when fileRoot is set. Anything else is refused.
     std::string url;
-    /// The whole transfer's limit in real time, connecting included; must be positive.
+    /// The whole transfer's limit in real time, connecting included; must be positive. Under
+    /// simulated delivery (web_delivery.h) it also runs on the simulated clock.
     std::chrono::milliseconds timeout{30'000};
     /// A longer body fails the request with bodyTooLarge; it is never handed back cut short.
     std::size_t maxBodyBytes = 8 * 1024 * 1024;

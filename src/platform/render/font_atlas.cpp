@@ -1,13 +1,12 @@
 #include "platform/render/font_atlas.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
+#include "platform/core/file_read.h"
 #include "platform/render/utf8.h"
 
 namespace lt::gpu {
@@ -104,15 +103,16 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::filesystem::path& ttfPath,
         error = where + "pixel height " + std::to_string(pixelHeight) + " is outside 1..512";
         return nullptr;
     }
-    std::ifstream file(ttfPath, std::ios::binary);
-    if (!file) {
-        error = where + "cannot open font file";
+    std::string bytes, why;
+    if (!ReadWholeFile(ttfPath, bytes, why)) {
+        error = where + "cannot read the font file (" + why + ")";
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
-    impl->fontData.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    const int offset = stbtt_GetFontOffsetForIndex(impl->fontData.data(), 0);
-    if (impl->fontData.size() < 12 || offset < 0 || !stbtt_InitFont(&impl->info, impl->fontData.data(), offset)) {
+    impl->fontData.assign(bytes.begin(), bytes.end());
+    // The size first: the offset is read from the file's first bytes.
+    const int offset = impl->fontData.size() < 12 ? -1 : stbtt_GetFontOffsetForIndex(impl->fontData.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&impl->info, impl->fontData.data(), offset)) {
         error = where + "not a TrueType font";
         return nullptr;
     }

@@ -1,11 +1,14 @@
 #include "platform/render/image.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <climits>
+#include <vector>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
+
+#include "platform/core/file_read.h"
+#include "platform/render/png_check.h"
 
 namespace lt::gpu {
 namespace {
@@ -40,11 +43,19 @@ void Image::SetPixel(int x, int y, Rgba8 colour) {
     p[3] = colour.a;
 }
 
-Image DecodeImage(std::span<const uint8_t> bytes, const std::string& where, std::string& error) {
+// The image, or an empty one and `problem` (no module or file prefix).
+static Image Decode(std::span<const uint8_t> bytes, std::string& problem) {
+    if (bytes.size() > INT_MAX) {
+        problem = "the image file is larger than 2 GB";
+        return {};
+    }
+    std::vector<uint8_t> cleaned;
+    if (problem = CheckPng(bytes, cleaned); !problem.empty()) return {};
+    if (!cleaned.empty()) bytes = cleaned;
     int w = 0, h = 0, channels = 0;
     uint8_t* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) {
-        error = "render: " + where + ": cannot decode image (" + stbi_failure_reason() + ")";
+        problem = std::string("cannot decode image (") + stbi_failure_reason() + ")";
         return {};
     }
     Image image;
@@ -56,14 +67,27 @@ Image DecodeImage(std::span<const uint8_t> bytes, const std::string& where, std:
     return image;
 }
 
-Image LoadPng(const std::filesystem::path& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "render: " + path.string() + ": cannot open image file";
+Image DecodeImage(std::span<const uint8_t> bytes, const std::string& where, std::string& error) {
+    std::string problem;
+    Image image = Decode(bytes, problem);
+    if (image.Empty()) error = "render: " + where + ": " + problem;
+    return image;
+}
+
+Image ReadPngFile(const std::filesystem::path& path, std::string& problem) {
+    std::string bytes, why;
+    if (!ReadWholeFile(path, bytes, why)) {
+        problem = "cannot read the image file (" + why + ")";
         return {};
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return DecodeImage(bytes, path.string(), error);
+    return Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, problem);
+}
+
+Image LoadPng(const std::filesystem::path& path, std::string& error) {
+    std::string problem;
+    Image image = ReadPngFile(path, problem);
+    if (image.Empty()) error = "render: " + path.string() + ": " + problem;
+    return image;
 }
 
 bool WritePng(const Image& image, const std::filesystem::path& path, std::string& error) {

@@ -12,6 +12,9 @@
 
 namespace lt::gpu {
 
+/// The largest side of a texture, render target or screen.
+inline constexpr int kMaxTextureSize = 16384;
+
 struct Rgba8 {
     uint8_t r = 0, g = 0, b = 0, a = 0;
     bool operator==(const Rgba8&) const = default;
@@ -32,10 +35,15 @@ struct Image {
     void SetPixel(int x, int y, Rgba8 colour);
 };
 
-/// Decodes a PNG (or any format stb_image reads) held in memory; an empty image and `error`
-/// ("render: <where>: ...") when it cannot.
+/// Decodes a PNG held in memory; an empty image and `error`
+/// ("render: <where>: ...") when it cannot, or when it is larger than kMaxTextureSize a side.
 Image DecodeImage(std::span<const uint8_t> bytes, const std::string& where, std::string& error);
+/// Reads and decodes the file; a file that cannot be read (a folder, a missing file) is an error
+/// as a corrupt one is. `error` is "render: <path>: ...".
 Image LoadPng(const std::filesystem::path& path, std::string& error);
+/// The same with the reason alone, for callers that name the file their own way
+/// ("cannot read the image file (Is a directory)").
+Image ReadPngFile(const std::filesystem::path& path, std::string& problem);
 /// Writes at compression level 1: screenshots are written often and read rarely.
 bool WritePng(const Image& image, const std::filesystem::path& path, std::string& error);
 

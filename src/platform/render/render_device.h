@@ -41,9 +41,6 @@ namespace lt::gpu {
 
 enum class Backend { Null, Offscreen, Window };
 
-/// The largest side of a texture, render target or screen.
-inline constexpr int kMaxTextureSize = 16384;
-
 struct DeviceOptions {
     Backend backend = Backend::Null;
     int width = 828;   // the offscreen image, or the window's first size

@@ -1,7 +1,7 @@
 // The one translation unit that compiles the stb libraries the render module uses.
 #define STB_IMAGE_IMPLEMENTATION
+// Content images are PNGs; stb's JPEG decoder read past a table on a fuzzed file.
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_RECT_PACK_IMPLEMENTATION
 #define STB_TRUETYPE_IMPLEMENTATION

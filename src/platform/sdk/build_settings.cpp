@@ -1,14 +1,14 @@
 #include "platform/sdk/build_settings.h"
 
 #include <cctype>
-#include <fstream>
 #include <functional>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/core/file_read.h"
 
 namespace lt {
 namespace {
@@ -37,11 +37,9 @@ std::string FileUrl(const std::filesystem::path& path) {
 }
 
 std::optional<Json> ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    Json json = Json::parse(text.str(), nullptr, false, true);
+    std::string text, why;
+    if (!ReadWholeFile(file, text, why)) return std::nullopt;
+    Json json = Json::parse(text, nullptr, false, true);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     return json;
 }
@@ -177,11 +175,9 @@ BuildSettingsLoad ParseBuildSettings(std::string_view text, const std::string& s
 }
 
 BuildSettingsLoad LoadBuildSettings(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {{}, {"sdk: build settings: " + file.string() + ": cannot be read"}};
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseBuildSettings(text.str(), file.string(), file.parent_path().empty() ? "." : file.parent_path());
+    std::string text, why;
+    if (!ReadWholeFile(file, text, why)) return {{}, {"sdk: build settings: " + file.string() + ": cannot be read (" + why + ")"}};
+    return ParseBuildSettings(text, file.string(), file.parent_path().empty() ? "." : file.parent_path());
 }
 
 }  // namespace lt

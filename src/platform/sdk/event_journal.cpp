@@ -62,7 +62,8 @@ bool EventJournal::Record(double time, std::string_view service, std::string_vie
 
     std::error_code ignored;
     std::filesystem::create_directories(_file.parent_path(), ignored);
-    int fd = open(_file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // Read as well as write: EndsWithNewline looks at the last byte.
+    int fd = open(_file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
         LogError("sdk: events: " + _file.string() + ": cannot open for appending (" + std::strerror(errno) + ")");
         return false;

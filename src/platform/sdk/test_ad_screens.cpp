@@ -1,5 +1,6 @@
 #include "platform/sdk/test_ad_screens.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/core.h"
@@ -17,6 +18,9 @@ namespace {
 const Color kAdBackground{0.12f, 0.14f, 0.2f, 1};
 const Color kCloseBackground{0.85f, 0.85f, 0.85f, 1};
 const Color kDefaultBanner{0.25f, 0.25f, 0.25f, 1};
+const Color kDarkInk{0.13f, 0.13f, 0.16f, 1};
+
+float Luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 RectTransform& Element(const char* name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
                        Vector2 position, Vector2 sizeDelta) {
@@ -131,8 +135,16 @@ void TestAdScreens::ShowBanner(const AdInfo& ad, BannerPosition position, Color 
     keeper.banners = &_ads.banner;
     keeper.adUnit = ad.adUnitIdentifier;
     keeper.LateUpdate();  // the right height from the first frame
-    strip.gameObject().AddComponent<Image>().SetColor(background.a > 0 ? background : kDefaultBanner);
-    Label("Label", strip, {0, 0}, {1, 1}, ScreenHeight() / 60, Color::White()).SetText(ad.networkName + " test banner");
+    // As a real test unit looks: a frame and a label that stand out from the background, whatever it is.
+    const Color fill = background.a > 0 ? background : kDefaultBanner;
+    const Color ink = Luminance(fill) > 0.5f ? kDarkInk : Color::White();
+    strip.gameObject().AddComponent<Image>().SetColor(ink);
+    const float frame = std::max(2.0f, std::round(ScreenHeight() / 400));
+    RectTransform& inside = Element("Inside", strip, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * frame, -2 * frame});
+    Image& insideImage = inside.gameObject().AddComponent<Image>();
+    insideImage.SetColor(fill);
+    insideImage.SetRaycastTarget(false);
+    Label("Label", inside, {0, 0}, {1, 1}, ScreenHeight() / 60, ink).SetText("Test banner: " + ad.networkName);
     BannerAds* banners = &_ads.banner;
     const std::string unit = ad.adUnitIdentifier;
     strip.gameObject().AddComponent<Button>().onClick().AddListener(

@@ -8,7 +8,8 @@
 // its length in real time (it runs on while the game's time is stopped); a rewarded ad then says
 // "Reward earned". A tap on the ad itself counts as a click. The banner is a strip of the
 // service's height for the screen width, across the bottom (or top) of the screen, in the
-// banner's background colour; a tap on it is a banner click.
+// banner's background colour inside a frame, labelled "Test banner: <network>" in the frame's
+// colour (dark on a light background, white on a dark one); a tap on it is a banner click.
 //
 // Attach with ads.SetPresenter(&screens); detach before the screens go.
 

@@ -64,8 +64,9 @@ void WaypointIndicator::Place() {
         at = centre + towards * std::min(sx, sy);
         angle = std::atan2(towards.y, towards.x) * kRad2Deg - 90.0f;
     }
-    marker->SetPosition(Vector3(at, marker->position().z));
     marker->SetLocalRotation(Euler(0, 0, angle));
+    if (_clearTop > 0) at.y = std::min(at.y, screen.y * (1 - _clearTop) - marker->ScreenRect().height * 0.5f);
+    marker->SetPosition(Vector3(at, marker->position().z));
 }
 
 LT_REGISTER_COMPONENT(WaypointIndicator, Component) {
@@ -73,6 +74,7 @@ LT_REGISTER_COMPONENT(WaypointIndicator, Component) {
     field("offset", &WaypointIndicator::_offset);
     field("marker", &WaypointIndicator::_marker);
     field("edgeMargin", &WaypointIndicator::_edgeMargin);
+    field("clearTop", &WaypointIndicator::_clearTop);
 }
 
 }  // namespace lt

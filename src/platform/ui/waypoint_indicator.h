@@ -9,6 +9,8 @@
 //   marker      the UI element to move; when unset, a 64 x 64 image is made on the top-most
 //               screen-space canvas the first time the indicator is enabled
 //   edgeMargin  pixels kept between an edge marker and the screen border (default 60)
+//   clearTop    fraction of the screen's height at the top that the marker stays under (a
+//               panel's band, say; default 0): a marker that would reach into it sits just below
 //
 // The marker's rotation is 0 over the object; at an edge its +Y (where marker art points)
 // turns towards the object. Projection: the UI system's world projector (the main camera) unless
@@ -39,6 +41,8 @@ public:
     void SetMarker(Ref<RectTransform> marker) { _marker = marker; }
     float edgeMargin() const { return _edgeMargin; }
     void SetEdgeMargin(float pixels) { _edgeMargin = pixels < 0 ? 0 : pixels; }
+    float clearTop() const { return _clearTop; }
+    void SetClearTop(float fraction) { _clearTop = Clamp01(fraction); }
     void SetProjector(std::shared_ptr<const ScreenProjector> projector) { _projector = std::move(projector); }
 
     /// Whether the last placement found the object on screen.
@@ -58,6 +62,7 @@ private:
     Vector3 _offset{0, 0, 0};
     Ref<RectTransform> _marker;
     float _edgeMargin = 60;
+    float _clearTop = 0;
     std::shared_ptr<const ScreenProjector> _projector;
     bool _onScreen = false;
     bool _reportedNoCanvas = false;

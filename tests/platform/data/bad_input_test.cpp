@@ -37,7 +37,7 @@ const BadCase kCases[] = {
     {"bad/bad_colour.json",
      "data: bad/bad_colour.json: A: Kinds.tint: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"#GG0000\""},
     {"bad/missing_asset.json",
-     "data: bad/missing_asset.json: A: Kinds.report: data/none.json: cannot read the file"},
+     "data: bad/missing_asset.json: A: Kinds.report: data/none.json: cannot read the file (No such file or directory)"},
     {"bad/asset_escape.json",
      "data: bad/asset_escape.json: A: Kinds.report: '../../secret.json': a content path cannot leave the content folder"},
     {"bad/duplicate_id.json",

@@ -1,13 +1,21 @@
 // The scene manager: build list, scene switches at the end of the frame, persistent objects,
-// asynchronous loads.
+// asynchronous loads, failed loads.
 
 #include "data_fixture.h"
 
 namespace lt::test {
 namespace {
 
+std::vector<std::string> g_failures;  // what sceneLoadFailed told; events take plain functions
+void KeepFailure(const std::string& error) { g_failures.push_back(error); }
+
 class SceneManagerTest : public DataTest {
 protected:
+    SceneManagerTest() {
+        g_failures.clear();
+        scenes.sceneLoadFailed.Add(&KeepFailure);
+    }
+
     SceneManager& scenes = SceneManagement();
 
     void LoadFirst() {
@@ -79,12 +87,14 @@ TEST_F(SceneManagerTest, ABrokenSceneKeepsThePreviousOne) {
     EXPECT_TRUE(DataTrace().empty());
     const std::string expected = "data: scenes/broken.json: Half: Kinds.count: expected an integer, got a string";
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{expected, expected}));
+    EXPECT_EQ(g_failures, log.Errors());
 }
 
 TEST_F(SceneManagerTest, ABadBuildIndexIsAnErrorLine) {
     scenes.LoadScene(7);
     engine.Step(0.02f);
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{"data: LoadScene: no scene at build index 7 (the build list has 3)"}));
+    EXPECT_EQ(g_failures, log.Errors());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "nav_world.h"
+#include "support/log_capture.h"
 
 namespace lt::test {
 namespace {
@@ -57,6 +58,28 @@ TEST(NavMeshObstacle, MovedIntoTheDoorwayItCarvesThereAtTheNextUpdate) {
     engine.Step(kFrame);
     EXPECT_TRUE(NavMesh::SamplePosition({-4, 0, 6}, hit, 0.4f, NavMesh::AllAreas));
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.4f, NavMesh::AllAreas));
+}
+
+// A gate that sinks away with its stage passes through many places where it cuts no tile; each
+// of those carves must give its room in the surface's obstacle pool back (the pool holds 128).
+TEST(NavMeshObstacle, MovingWhereItCutsNothingNeverUsesUpTheSurfacesObstacles) {
+    Engine engine;
+    LogCapture log;
+    MakeWalledFloor();
+    NavMeshObstacle& gate = MakeGate({0, 1, 0});
+    for (float y = 1; y > -40; y -= 0.2f) {  // 200 re-carves below the floor
+        gate.transform().SetPosition({0, y, 0});
+        engine.Step(kFrame);
+    }
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.4f, NavMesh::AllAreas));
+    EXPECT_FALSE(gate.isCarving());
+
+    gate.transform().SetPosition({0, 1, 0});
+    engine.Step(kFrame);
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.4f, NavMesh::AllAreas));
+    EXPECT_TRUE(gate.isCarving());
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 TEST(NavMeshObstacle, RebuildingTheSurfaceKeepsTheHole) {

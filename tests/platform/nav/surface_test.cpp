@@ -96,6 +96,24 @@ TEST(NavMeshSurface, TwoSurfacesHoldTheirOwnMeshesAndAgents) {
     EXPECT_TRUE(NavMesh::SamplePosition({100, 5, 0}, hit, 1, NavMesh::AllAreas));
 }
 
+// One stage's floor leaves while the next stage's character stands where both floors meet: the
+// character goes on on the floor that stays.
+TEST(NavMeshSurface, AnAgentWhoseSurfaceLeavesMovesToAnotherSurfaceUnderIt) {
+    Engine engine;
+    NavMeshSurface& west = MakeSurface({0, 0, 0}, 10, "West");
+    ASSERT_TRUE(west.BuildNavMesh());
+    NavMeshAgent& agent = MakeAgent({4, 0, 0});
+    NavMeshSurface& east = MakeSurface({8, 0, 0}, 10, "East");  // the meshes overlap from x = 3.5 to 4.5
+    ASSERT_TRUE(east.BuildNavMesh());
+
+    west.SetEnabled(false);
+    ASSERT_TRUE(agent.isOnNavMesh());
+    EXPECT_LT(FlatDistance(agent.transform().position(), {4, 0, 0}), 0.05f);
+    ASSERT_TRUE(agent.SetDestination({12, 0, 0}));
+    EXPECT_TRUE(RunUntil(engine, 10, [&] { return Arrived(agent); }));
+    EXPECT_LT(FlatDistance(agent.transform().position(), {12, 0, 0}), 0.3f);
+}
+
 TEST(NavMeshSurface, RebuildReplacesTheMeshAndKeepsItsAgentsGoing) {
     Engine engine;
     NavMeshSurface& surface = MakeSurface({0, 0, 0}, 20);

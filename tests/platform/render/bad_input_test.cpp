@@ -33,7 +33,7 @@ TEST_P(BadInputTest, IsRefusedWithAnErrorNamingTheCall) {
     EXPECT_TRUE(log.Contains("render: CreateTexture: the image holds 10 bytes, not the 4 x 4 x 4 its size needs"));
     EXPECT_FALSE(device->CreateTexture(Image()));
     EXPECT_FALSE(device->LoadTexture("/nonexistent/sprite.png"));
-    EXPECT_TRUE(log.Contains("render: /nonexistent/sprite.png: cannot open image file"));
+    EXPECT_TRUE(log.Contains("render: /nonexistent/sprite.png: cannot read the image file (No such file or directory)"));
 
     MeshHandle mesh = device->CreateMesh(MakePrimitive(Primitive::Cube));
     EXPECT_FALSE(device->UpdateMesh(mesh, outOfRange));

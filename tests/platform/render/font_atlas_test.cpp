@@ -78,7 +78,13 @@ TEST(FontAtlasLoadTest, ABadFileGivesAnErrorNamingIt) {
     EXPECT_EQ(FontAtlas::Load(dir / "fake.ttf", 32, error), nullptr);
     EXPECT_NE(error.find("render: " + (dir / "fake.ttf").string() + ": not a TrueType font"), std::string::npos) << error;
     EXPECT_EQ(FontAtlas::Load(dir / "none.ttf", 32, error), nullptr);
-    EXPECT_NE(error.find("cannot open font file"), std::string::npos) << error;
+    EXPECT_NE(error.find("cannot read the font file (No such file or directory)"), std::string::npos) << error;
+    // A folder, and a file too short to hold a font's header.
+    EXPECT_EQ(FontAtlas::Load(dir.Path(), 32, error), nullptr);
+    EXPECT_NE(error.find("cannot read the font file (Is a directory)"), std::string::npos) << error;
+    std::ofstream(dir / "short.ttf") << "ttf";
+    EXPECT_EQ(FontAtlas::Load(dir / "short.ttf", 32, error), nullptr);
+    EXPECT_NE(error.find("not a TrueType font"), std::string::npos) << error;
 }
 
 }  // namespace

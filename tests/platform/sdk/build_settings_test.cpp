@@ -181,7 +181,7 @@ TEST(BuildSettings, TheBundledSettingsLoadAndTheirProbeAnswersLocally) {
 TEST(BuildSettings, NotJsonOrMissingFile) {
     EXPECT_EQ(ParseBuildSettings("{oops", "b.json").errors, std::vector<std::string>{"sdk: build settings: b.json: not a JSON object"});
     EXPECT_EQ(LoadBuildSettings("/nonexistent/b.json").errors,
-              std::vector<std::string>{"sdk: build settings: /nonexistent/b.json: cannot be read"});
+              std::vector<std::string>{"sdk: build settings: /nonexistent/b.json: cannot be read (No such file or directory)"});
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The collector upload: batches of the analytics events, acknowledged offsets kept across launches,
-// and a back-off that keeps every event in the journal while the collector fails.
+// a back-off that keeps every event in the journal while the collector fails, and tries that time
+// out in simulated time when answers are delivered so.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/net/web_delivery.h"
 #include "platform/sdk/services.h"
 #include "sdk_test_helpers.h"
 #include "support/fault_server.h"
@@ -22,8 +24,10 @@ test::FaultAnswer Accept(const test::FaultRequest&) { return {test::FaultKind::W
 
 class EventUploadTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Services> Launch(const std::string& collector) {
+    std::unique_ptr<Services> Launch(const std::string& collector,
+                                     std::chrono::milliseconds timeout = EventUploadSettings{}.timeout) {
         ServicesSettings settings;
+        settings.upload.timeout = timeout;
         settings.dataFolder = data.Path();
         settings.startEpochSeconds = 1'700'000'000;
         settings.upload.collectorAddress = collector;
@@ -116,6 +120,30 @@ TEST_F(EventUploadTest, FailingCollectorBacksOffDoublingToItsCapAndLosesNothing)
     ASSERT_EQ(requests.size(), 6u);
     EXPECT_EQ(requests.back().body, requests.front().body);  // the same batch, resent whole
     EXPECT_EQ(Names({requests.back()}), (std::vector<std::string>{"e0", "e1"}));
+}
+
+// As a headless or recorded run plays: answers in simulated time. A collector that never answers
+// times each try out after the timeout on the engine's clock, and no frame waits for it meanwhile.
+TEST_F(EventUploadTest, ACollectorThatNeverAnswersTimesOutInSimulatedTime) {
+    test::FaultServer collector;
+    collector.Script("/collect", test::FaultAnswer{test::FaultKind::Hang});
+    ScopedWebDeliveryTiming timing({[] { return Time::realtimeSinceStartup(); }, 0.1});
+    auto services = Launch(collector.Url("/collect"), std::chrono::seconds(3));
+    LogEvents(*services, 2);
+
+    std::vector<double> failedAt;  // engine seconds
+    for (int frame = 0; frame < 600; ++frame) {  // 10 s at 60 frames a second
+        engine.Step(1.0f / 60);
+        services->Poll();
+        if (services->upload().Failures() > static_cast<int>(failedAt.size()))
+            failedAt.push_back(Time::realtimeSinceStartup());
+    }
+    // Tries start at once, 1 s after the first time-out and 2 s after the second (at 9 s).
+    ASSERT_EQ(failedAt.size(), 2u);
+    EXPECT_NEAR(failedAt[0], 3.0, 0.05);
+    EXPECT_NEAR(failedAt[1], 7.0, 0.1);
+    EXPECT_EQ(services->upload().AcknowledgedBytes(), 0u);
+    EXPECT_TRUE(test::StepUntil(engine, [&] { services->Poll(); }, [&] { return collector.Requests("/collect") == 3; }));
 }
 
 TEST_F(EventUploadTest, EventsRecordedWhileTheCollectorIsDownArriveOnALaterLaunch) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "platform/sdk/progression_rules.h"
 #include "platform/sdk/services.h"
 #include "support/log_capture.h"
+#include "support/read_file.h"
 #include "support/scene_driver.h"
 #include "support/temp_dir.h"
 
@@ -61,16 +63,38 @@ TEST_F(RecordingTest, EveryServiceRecordsInOrderAndAcrossLaunches) {
     }
 }
 
+// The journal's lines as stored, blank ones included (the reader skips those).
+std::vector<std::string> StoredLines(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::istringstream text(test::ReadFile(file));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(RecordingTest, OneLinePerEventAcrossLaunches) {
+    for (const char* name : {"first", "second", "third"}) Launch()->analytics.LogEvent(name);
+    Launch()->analytics.LogEvent("fourth");
+    std::vector<std::string> recorded;
+    for (const RecordedEvent& event : Recorded()) recorded.push_back(event.line);
+    EXPECT_EQ(recorded.size(), 4u);
+    EXPECT_EQ(StoredLines(EventJournalFile(data.Path())), recorded);
+}
+
 TEST_F(RecordingTest, ALineCutShortByAKillIsSkippedAndTheNextRecordStandsAlone) {
     auto services = Launch();
     services->analytics.LogEvent("first");
-    std::ofstream(EventJournalFile(data.Path()), std::ios::app) << R"({"time":1,"service":"analytics","na)";
+    const std::string torn = R"({"time":1,"service":"analytics","na)";
+    std::ofstream(EventJournalFile(data.Path()), std::ios::app) << torn;
     services->analytics.LogEvent("second");
+    services->analytics.LogEvent("third");
     test::LogCapture log;
     const auto events = Recorded();
-    ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[1].name, "second");
     EXPECT_TRUE(log.Contains("events.jsonl:2: not an event line, skipped"));
+    // Only the torn line gets a newline of its own: no blank lines around it.
+    EXPECT_EQ(StoredLines(EventJournalFile(data.Path())),
+              (std::vector<std::string>{events[0].line, torn, events[1].line, events[2].line}));
 }
 
 TEST_F(RecordingTest, EventsBeforeInitOrStartAreDropped) {

@@ -11,6 +11,7 @@
 #include "platform/sdk/ad_mediation.h"
 #include "platform/sdk/event_journal.h"
 #include "platform/sdk/service_clock.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
 #include "support/scene_driver.h"
@@ -143,25 +144,40 @@ TEST_F(TestAdScreensTest, ARewardedAdWatchedToItsEndGrantsTheReward) {
     EXPECT_EQ(trace.events, (std::vector<std::string>{"reward", "hidden"}));
 }
 
-TEST_F(TestAdScreensTest, TheBannerIsAStripOfItsHeightAtTheBottomThatTakesTaps) {
+// It looks like a test ad on any background: a frame and its "Test banner" label stand out.
+TEST_F(TestAdScreensTest, TheBannerIsAFramedLabelledStripOfItsHeightAtTheBottomThatTakesTaps) {
     trace.Listen(ads->banner);
-    const Color background{0, 0, 1, 1};
-    ads->banner.Create(kUnit, BannerPosition::BottomCenter);
-    ads->banner.SetBackgroundColor(kUnit, background);
-    ads->banner.Show(kUnit);
-    Frames(10);
-    const int height = static_cast<int>(ads->banner.Height(kUnit, kWidth));
-    ASSERT_GT(height, 4);
-    EXPECT_TRUE(Near(Pixel(2, 1), background));
-    EXPECT_TRUE(Near(Pixel(2, height - 2), background));
-    EXPECT_TRUE(Near(Pixel(2, height + 2), Color::Black()));
-    EXPECT_TRUE(Near(Pixel(kWidth - 3, height - 2), background)) << "across the whole width";
+    const Color dark{0.13f, 0.13f, 0.16f, 1};
+    struct Case {
+        Color background, ink;
+    };
+    for (const Case& c : {Case{{0, 0, 1, 1}, Color::White()}, Case{Color::White(), dark}}) {
+        SCOPED_TRACE(c.background.g);
+        trace.events.clear();
+        ads->banner.Create(kUnit, BannerPosition::BottomCenter);
+        ads->banner.SetBackgroundColor(kUnit, c.background);
+        ads->banner.Show(kUnit);
+        Frames(10);
+        const int height = static_cast<int>(ads->banner.Height(kUnit, kWidth));
+        ASSERT_GT(height, 8);
+        EXPECT_TRUE(Near(Pixel(0, 0), c.ink)) << "the frame";
+        EXPECT_TRUE(Near(Pixel(kWidth / 2, height - 1), c.ink));
+        EXPECT_TRUE(Near(Pixel(4, 4), c.background));
+        EXPECT_TRUE(Near(Pixel(4, height - 5), c.background));
+        EXPECT_TRUE(Near(Pixel(kWidth - 5, height - 5), c.background)) << "across the whole width";
+        EXPECT_TRUE(Near(Pixel(2, height + 2), Color::Black()));
+        const GameObject* label = GameObject::Find("TestAds/TestBanner/Inside/Label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetComponent<Text>()->text().rfind("Test banner", 0), 0u) << label->GetComponent<Text>()->text();
+        const Color ink = label->GetComponent<Text>()->color();
+        EXPECT_NEAR(ink.r + ink.g + ink.b, c.ink.r + c.ink.g + c.ink.b, 0.01f) << "the label is in the frame's colour";
 
-    Tap({kWidth / 2.0f, height / 2.0f});
-    EXPECT_EQ(trace.events, std::vector<std::string>{"clicked"});
-    ads->banner.Hide(kUnit);
-    Frames(1);
-    EXPECT_TRUE(Near(Pixel(2, 1), Color::Black()));
+        Tap({kWidth / 2.0f, height / 2.0f});
+        EXPECT_EQ(trace.events, std::vector<std::string>{"clicked"});
+        ads->banner.Hide(kUnit);
+        Frames(1);
+        EXPECT_TRUE(Near(Pixel(2, 1), Color::Black()));
+    }
 }
 
 }  // namespace

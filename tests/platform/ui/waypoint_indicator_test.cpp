@@ -69,6 +69,21 @@ TEST_F(WaypointIndicatorTest, OnScreenMarkerFollowsTheProjectedPoint) {
     EXPECT_GT(expected.y, 896.0f);
 }
 
+// A band at the top kept clear (a panel there): a marker that would reach into it, over the object
+// or at the top edge, sits just under it; one lower down stays where it is.
+TEST_F(WaypointIndicatorTest, WithClearTopTheMarkerStaysUnderTheBand) {
+    indicator->SetClearTop(0.25f);
+    const float under = 1792 * 0.75f - 32;  // the default marker is 64 pixels high
+    for (const Vector3& position : {Vector3(0, 5, 10), Vector3(0, 500, 10)}) {
+        gate->transform().SetPosition(position);
+        Frames(1);
+        EXPECT_NEAR(Marker().position().y, under, 0.05f) << position.y;
+    }
+    gate->transform().SetPosition({0, 0, 10});
+    Frames(1);
+    EXPECT_NEAR(Marker().position().y, 896, 0.05f);
+}
+
 TEST_F(WaypointIndicatorTest, DisablingHidesTheMarkerAndEnablingShowsItAgain) {
     ASSERT_TRUE(indicator->marker());  // made on the canvas when first enabled
     EXPECT_EQ(Marker().parent(), &GameObject::Find("Hud")->transform());

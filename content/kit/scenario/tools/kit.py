@@ -107,7 +107,7 @@ def age_label(root):
             "children": [{"name": "Canvas", "rectTransform": {"sizeDelta": [360, 100], "scale": [0.01, 0.01, 0.01]},
                           "components": [{"type": "Canvas", "renderMode": "WorldSpace"}],
                           "children": [{"name": "Label", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                                        "components": [{"type": "Text", "text": "AGE: 1", "fontSize": 64, "alignment": "MiddleCenter", "color": "#2B2D42"}]}]}]}
+                                        "components": [{"type": "Text", "text": "AGE: 1", "fontSize": 64, "alignment": "MiddleCenter", "color": "#2B2D42", "raycastTarget": False}]}]}]}
 
 
 def lives():

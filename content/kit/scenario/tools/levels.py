@@ -228,6 +228,7 @@ def level04():
               pad("Hug", [0, 0.01, 13.6], [near("stage/Player", 0.8, [
                   call("stage/Gate", "SectionLoader", "OpenGate"),
                   call("stage/Mum", "AnimationTrigger", "TriggerAnimation", "Dance"),
+                  call("stage/Mum/Bubble", "SpeechBubble", "CloseBubble"),
                   call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump")])]),
               shape("Toy_1", [-3, 0.3, 7], [0.6, 0.6, 0.6], smat("block_red")),
               shape("Toy_2", [3.5, 0.3, 9], [0.6, 0.6, 0.6], smat("block_blue")),
@@ -243,6 +244,7 @@ def level04():
                "overrides": {"Fire": {"FirePlace": {"_waterObject": r("stage/Player/Bucket"), "_callback": [
                    call("stage/Gate", "SectionLoader", "OpenGate"),
                    call("stage/Ranger", "AnimationTrigger", "TriggerAnimation", "Dance"),
+                   call("stage/Ranger/Bubble", "SpeechBubble", "CloseBubble"),
                    call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump")]}}}},
               npc("Ranger", [-2.2, 0, 16.5], 1.0, colours(smat("shirt_green"), smat("pants_brown"), smat("hair_brown")),
                   "Put it out, please!", 150),
@@ -260,6 +262,7 @@ def level04():
                    "_chaserTransform": r("stage/Player"), "_callback": [
                        call("stage/Thief", "AnimationTrigger", "TriggerAnimation", "FallTrigger"),
                        call("stage/Lady", "AnimationTrigger", "TriggerAnimation", "Dance"),
+                       call("stage/Lady/Bubble", "SpeechBubble", "CloseBubble"),
                        call("stage/Gate", "SectionLoader", "OpenGate")]}}})},
               npc("Lady", [-2.4, 0, 6], 1.0, colours(smat("shirt_red"), smat("pants_navy"), smat("hair_grey")),
                   "Stop, thief!", 140),
@@ -443,8 +446,6 @@ def scene(level, person, comment, keys, counters, fail_at_end=True, special=Fals
     n = len(keys)
     frame_over = {"EndScreen": {"LevelEndPanel": {"_levelLifeReportsSO": asset(f"data/levels/{level}/board.json")}},
                   "Afterlife/Stone/Epitaph/Name": {"Text": {"text": person}}}
-    if n < 5:
-        frame_over["EndScreen"]["LevelEndPanel"]["cameraZoomOutZPosition"] = -11000
     if special:
         frame_over["Afterlife"] = {"AfterLifeSequence": {"_isSpecial": True}}
     objs = [{"template": "kit/frame/level_frame.json", "name": "Frame", "id": "frame", "transform": tf([0, 0, 0]),

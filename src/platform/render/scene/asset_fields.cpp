@@ -42,9 +42,9 @@ std::string AssetPath(const DataNode& node) {
 
 std::shared_ptr<Texture2D> SharedTexture(const std::string& path) {
     return Shared<Texture2D>(path, [](const std::string& p) {
-        std::string error;
-        gpu::Image image = gpu::LoadPng(Content().Resolve(p), error);
-        if (image.Empty()) throw DataError(p, "cannot read the PNG file: " + error);
+        std::string problem;
+        gpu::Image image = gpu::ReadPngFile(Content().Resolve(p), problem);
+        if (image.Empty()) throw DataError(p, problem);
         auto texture = std::make_shared<Texture2D>(std::move(image));
         texture->name = p;
         return texture;

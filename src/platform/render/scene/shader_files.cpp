@@ -8,33 +8,35 @@
 #include "platform/render/builtin_shaders.h"
 
 namespace lt {
-namespace {
 
-gpu::ShaderHandle BuildFromFiles(gpu::RenderDevice& device, const std::string& name) {
+gpu::ShaderHandle BuildShaderFiles(gpu::RenderDevice& device, const std::string& name, std::string& error) {
+    error.clear();
     const std::string fragmentPath = "shaders/" + name + ".frag";
     const std::string vertexPath = "shaders/" + name + ".vert";
     try {
         const ContentLibrary& content = Content();
-        if (!std::filesystem::is_regular_file(content.Resolve(fragmentPath))) return {};
-        const bool ownVertex = std::filesystem::is_regular_file(content.Resolve(vertexPath));
+        std::error_code ignored;
+        if (!std::filesystem::exists(content.Resolve(fragmentPath), ignored)) return {};
+        const bool ownVertex = std::filesystem::exists(content.Resolve(vertexPath), ignored);
         const std::string vertex = ownVertex ? content.ReadText(vertexPath) : gpu::StandardVertexShader();
-        std::string error;
-        const gpu::ShaderHandle shader = device.CreateShader(name, vertex, content.ReadText(fragmentPath), error);
-        if (!shader) LogError("render: " + (ownVertex ? vertexPath + " and " : "") + fragmentPath + ": " + error);
+        std::string why;
+        const gpu::ShaderHandle shader = device.CreateShader(name, vertex, content.ReadText(fragmentPath), why);
+        if (!shader) error = (ownVertex ? vertexPath + " and " : "") + fragmentPath + ": " + why;
         return shader;
-    } catch (const DataError& error) {
+    } catch (const DataError& problem) {
         // A name that would leave the folder, or a file that cannot be read.
-        LogError(std::string("render: shader '") + name + "': " + error.what());
+        error = "shader '" + name + "': " + problem.what();
         return {};
     }
 }
 
-}  // namespace
-
 gpu::ShaderHandle FindShader(GpuContext& context, const std::string& name) {
     if (gpu::ShaderHandle shader = context.device.FindShader(name)) return shader;
     if (!context.shaderFilesTried.insert(name).second) return {};
-    return BuildFromFiles(context.device, name);
+    std::string error;
+    const gpu::ShaderHandle shader = BuildShaderFiles(context.device, name, error);
+    if (!error.empty()) LogError("render: " + error);
+    return shader;
 }
 
 }  // namespace lt

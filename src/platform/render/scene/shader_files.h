@@ -16,4 +16,9 @@ namespace lt {
 /// there is neither or the files do not build. A device shader of the same name comes first.
 gpu::ShaderHandle FindShader(GpuContext& context, const std::string& name);
 
+/// The shader shaders/NAME.frag (and .vert) make on `device`, without logging: null with `error`
+/// empty when there is no such file, with `error` set ("shaders/glow.frag: fragment stage does not
+/// compile: ...") when the files cannot be read or do not build.
+gpu::ShaderHandle BuildShaderFiles(gpu::RenderDevice& device, const std::string& name, std::string& error);
+
 }  // namespace lt

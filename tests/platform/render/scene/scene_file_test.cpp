@@ -82,5 +82,45 @@ TEST_F(RenderSceneFile, TheCameraDrawsTheFileSceneIntoItsRenderTexture) {
     RenderSystem::Current().Detach();
 }
 
+// An image field that names something other than a readable, decodable PNG of a sane size stops
+// the load with one DataError naming the object, the field and the reason.
+struct BadImageCase {
+    const char* name;
+    const char* component;  // the component as the scene file writes it
+    const char* error;      // what the error holds after the object and the field
+};
+
+class BadImageField : public SceneFileTest, public ::testing::WithParamInterface<BadImageCase> {};
+
+TEST_P(BadImageField, StopsTheLoadWithTheObjectAndTheField) {
+    const BadImageCase& c = GetParam();
+    const std::string text = std::string(R"({ "objects": [ { "name": "A", "components": [ )") + c.component + " ] } ] }";
+    try {
+        PrepareSceneFromText("images.json", text, "images");
+        ADD_FAILURE() << "loaded " << c.component;
+    } catch (const DataError& error) {
+        EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(engine.objectCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadImageField,
+    ::testing::Values(
+        BadImageCase{"SpriteNamesAFolder", R"({ "type": "SpriteRenderer", "sprite": { "asset": "render/bad" } })",
+                     "A: SpriteRenderer.sprite: render/bad: cannot read the image file (Is a directory)"},
+        BadImageCase{"MaterialTextureNamesAFolder",
+                     R"({ "type": "MeshRenderer", "materials": [ { "asset": "render/bad/folder_texture.json" } ] })",
+                     "A: MeshRenderer.materials[0]: render/bad/folder_texture.json: Material.values._BaseMap: render/bad: cannot read the image "
+                     "file (Is a directory)"},
+        BadImageCase{"Missing", R"({ "type": "SpriteRenderer", "sprite": { "asset": "render/none.png" } })",
+                     "A: SpriteRenderer.sprite: render/none.png: cannot read the image file (No such file or directory)"},
+        BadImageCase{"Corrupt", R"({ "type": "SpriteRenderer", "sprite": { "asset": "render/bad/corrupt.png" } })",
+                     "A: SpriteRenderer.sprite: render/bad/corrupt.png: cannot decode image"},
+        BadImageCase{"HugeHeader", R"({ "type": "SpriteRenderer", "sprite": { "asset": "render/bad/huge.png" } })",
+                     "A: SpriteRenderer.sprite: render/bad/huge.png: the image is 100000 x 100000, larger than the largest texture (16384 "
+                     "a side)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace lt::test

@@ -16,7 +16,8 @@ foreach(folder ${LIFETRAIL_GAME_FOLDERS})
   target_include_directories(${library} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${library}
     PUBLIC ${LIFETRAIL_GAME_LIBRARIES} lifetrail_core lifetrail_tween lifetrail_data lifetrail_physics lifetrail_nav
-           lifetrail_anim lifetrail_render lifetrail_ui lifetrail_input lifetrail_storage lifetrail_net lifetrail_sdk
+           lifetrail_anim lifetrail_render lifetrail_audio lifetrail_ui lifetrail_input lifetrail_storage lifetrail_net
+           lifetrail_sdk
     PRIVATE lifetrail_warnings)
   lifetrail_use_precompiled_header(${library} code)
 
@@ -44,7 +45,7 @@ target_link_libraries(lifetrail_game INTERFACE ${LIFETRAIL_GAME_LIBRARIES})
 # registered types themselves (whole-archive links would repeat libraries that reach one another
 # as dependencies), and link the libraries for everything else.
 set(LIFETRAIL_REGISTERED_LIBRARIES ${LIFETRAIL_GAME_LIBRARIES} lifetrail_data lifetrail_physics lifetrail_nav lifetrail_anim
-    lifetrail_render lifetrail_ui lifetrail_tween)
+    lifetrail_render lifetrail_audio lifetrail_ui lifetrail_tween)
 function(lifetrail_link_game target)
   target_link_libraries(${target} PRIVATE lifetrail_game)
   foreach(library ${LIFETRAIL_REGISTERED_LIBRARIES})

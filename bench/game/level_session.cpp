@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/data/scene_manager.h"
 #include "platform/input/input.h"
+#include "shell/consent.h"
 #include "shell/preference_manager.h"
 #include "shell/scene_system.h"
 
@@ -31,6 +32,7 @@ std::unique_ptr<LevelSession> LevelSession::Start(gpu::Backend backend, std::str
     session->_dataFolder = folder;
     session->_host = app::GameHost::Start({session->_content, session->_dataFolder, 1, backend}, error);
     if (!session->_host) return nullptr;
+    lifetrail::Consent::Answer(true, true);  // a session plays itself, as `play --headless` does
 
     SceneManager& scenes = SceneManagement();
     session->_levelIndex = scenes.BuildIndexOf(kLevelScene);

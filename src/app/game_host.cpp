@@ -1,13 +1,16 @@
 #include "game_host.h"
 
+#include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/data/content_library.h"
+#include "platform/data/data_error.h"
 #include "platform/render/scene/camera.h"
 #include "platform/render/scene/render_system.h"
 #include "platform/sdk/build_settings.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/ui/main_camera_projector.h"
 #include "platform/ui/ui_system.h"
+#include "services/consent_gate.h"
 #include "services/outside_services.h"
 
 namespace lt::app {
@@ -15,6 +18,7 @@ namespace {
 
 constexpr const char* kBuildSettingsFile = "build_settings.json";
 constexpr const char* kRemoteConfigFile = "config/remote_config.json";
+constexpr const char* kSoundBankFile = "audio/sounds.json";
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 std::filesystem::path UiFont(const std::filesystem::path& content) {
@@ -35,6 +39,25 @@ ServicesSettings ServicesIn(const HostSettings& settings, const BuildSettings& b
         services.remoteConfig.fileRoot = std::filesystem::absolute(settings.content);
     }
     return services;
+}
+
+/// A sound device when asked for and one opens, else silence; the content's sound bank. Neither a
+/// missing device nor a bad bank stops the game: each is one line, and the game plays on silent.
+void StartAudio(const HostSettings& settings) {
+    AudioSystem& audio = AudioSystem::Current();
+    if (settings.sound) {
+        std::string error;
+        if (std::unique_ptr<AudioBackend> device = CreateMixerBackend(error))
+            audio.UseBackend(std::move(device));
+        else
+            LogError("audio: no sound device (" + error + "); the game plays silent");
+    }
+    if (!std::filesystem::exists(settings.content / kSoundBankFile)) return;
+    try {
+        audio.UseSoundBank(*Content().LoadAsset<SoundBank>(kSoundBankFile));
+    } catch (const DataError& error) {
+        LogError(std::string("audio: ") + error.what() + "; the game plays without its sounds");
+    }
 }
 
 /// The screen camera drawn last, whose picture the world-space canvases lie on: the gameplay
@@ -66,6 +89,7 @@ std::unique_ptr<GameHost> GameHost::Start(const HostSettings& settings, std::str
     // Made after the engine: a new engine resets the game's static state.
     StoredSettings::Install(*host->_store);
     Content().SetRoot(settings.content);
+    StartAudio(settings);
 
     if (const std::filesystem::path file = settings.content / kBuildSettingsFile; std::filesystem::exists(file)) {
         BuildSettingsLoad load = LoadBuildSettings(file);
@@ -79,6 +103,7 @@ std::unique_ptr<GameHost> GameHost::Start(const HostSettings& settings, std::str
     auto services = std::make_unique<Services>(ServicesIn(settings, lifetrail::CurrentBuildSettings()));
     host->_services = services.get();
     host->_engine->GetSystem<ServicesSystem>().Attach(std::move(services));
+    lifetrail::FollowConsent();  // nothing is recorded before the player answers
     // In a window the test ads are seen and closed by the player; elsewhere they run unseen.
     if (settings.backend == gpu::Backend::Window) {
         host->_adScreens = std::make_unique<TestAdScreens>(host->_services->ads);

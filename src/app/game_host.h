@@ -2,8 +2,9 @@
 // GameHost: everything the game runs on, set up in the order it needs: the render device (made
 // before the engine and outliving it, so assets free their GPU resources on a live device), the
 // stored settings of the data folder, the engine with its content folder, the outside services
-// with their local implementations in the data folder and the build settings, the UI's font and
-// the main camera's projection. The program and the tests start the game through it.
+// with their local implementations in the data folder and the build settings, the sound (a device
+// or silence) with the content's sound bank, the UI's font and the main camera's projection. The
+// program and the tests start the game through it.
 
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +34,7 @@ struct HostSettings {
     gpu::Backend backend = gpu::Backend::Null;
     double startEpochSeconds = -1;  // the services' clock at start; < 0: the wall clock
     Vector2Int screen = kPhoneScreen;  // the phone screen: headless runs and screenshots
+    bool sound = false;             // a sound device; false: the silent audio backend
 };
 
 class GameHost {

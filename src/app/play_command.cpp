@@ -25,6 +25,7 @@
 #include "platform/net/web_delivery.h"
 #include "platform/ui/ui_system.h"
 #include "scene_watch.h"
+#include "shell/consent.h"
 #include "shell/preference_manager.h"
 #include "shell/scene_system.h"
 
@@ -250,7 +251,7 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
                                  : !options.screenshots.empty() ? gpu::Backend::Offscreen
                                                                 : gpu::Backend::Null;
     std::unique_ptr<GameHost> host =
-        GameHost::Start({content, dataFolder, plan.seed, backend, plan.startEpochSeconds, options.size}, error);
+        GameHost::Start({content, dataFolder, plan.seed, backend, plan.startEpochSeconds, options.size, windowed}, error);
     if (!host)
         return Refuse(backend == gpu::Backend::Window ? "cannot open a window (" + error + "); try --headless"
                                                       : error);
@@ -259,6 +260,11 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
     if (SceneManagement().sceneCountInBuildSettings() == 0)
         return Refuse(content.string() + "/build.json lists no scenes");
     if (plan.level) lifetrail::PreferenceManager::SetCurrentLevel(*plan.level);
+    // Runs that play themselves answer the consent question as told (accept by default); a
+    // player in a window, or "ask", answers it in the game.
+    const bool playsItself = !windowed || options.autoplay || plan.replay;
+    const std::string consent = options.consent.value_or(playsItself ? "accept" : "ask");
+    if (consent != "ask") lifetrail::Consent::Answer(consent == "accept", consent == "accept");
 
     RunRecording recording{plan.seed,           plan.timeStep,       plan.level, plan.fresh,
                            plan.startEpochSeconds, plan.networkLatency, 0,          host->screenSize(), {}};

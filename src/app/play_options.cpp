@@ -52,6 +52,10 @@ void AddPlayOptions(CLI::App& play, PlayOptions& o) {
     play.add_option("--replay", o.replay, "play a recorded run back")->check(NotEmpty())->excludes(record)->excludes(seed)->excludes(fresh);
     play.add_option("--offer", o.offer, "autoplay's answer to the map's special offer")
         ->check(CLI::IsMember({"watch", "skip"}));
+    play.add_option("--consent", o.consent,
+                    "the player's answer to the consent question, stored before the game starts; ask: the game asks "
+                    "(runs without a window and autoplay: accept when not given)")
+        ->check(CLI::IsMember({"accept", "decline", "ask"}));
     play.add_flag("--offline", o.offline,
                   "play on a machine without a network (otherwise the game waits on its NO CONNECTION "
                   "screen, as a phone without a network does)");

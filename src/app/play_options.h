@@ -30,6 +30,7 @@ struct PlayOptions {
     std::filesystem::path record;     // write the run's input here
     std::filesystem::path replay;     // play this recorded run's input back
     std::string offer = "watch";      // the map's special offer under autoplay: "watch" or "skip"
+    std::optional<std::string> consent;  // "accept", "decline" (stored before the logo) or "ask"
     Vector2Int size{828, 1792};       // the phone screen in pixels: headless runs and screenshots; the window is half
     bool offline = false;             // the device counts as online on a machine without a network
 };

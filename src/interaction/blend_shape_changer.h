@@ -1,7 +1,7 @@
 #pragma once
 // BlendShapeChanger: moves blend shape 0 of its object's skinned mesh towards a weight at the
 // rate that would get there in _blendTime, adding to the weight as it is each frame. The end is
-// not clamped, so it lands within one frame's step of the value (the mesh keeps 0..100).
+// not clamped, so it lands within one frame's step of the value, possibly past it.
 
 #include "platform/render/scene/skinned_mesh_renderer.h"
 #include "shell/game.h"

@@ -34,7 +34,14 @@ void LevelNode::UnlockNode() { ShowOnly(unlockedImage); }
 
 void LevelNode::SetCurrentNode() {
     ShowOnly(currentImage);
-    if (_nodeData.isSpecial) SceneInstance<MapOpener>::Require(*this).SetSpecialSprite(_nodeData.specialSprite);
+    if (!_nodeData.isSpecial) return;
+    MapOpener* map = SceneInstance<MapOpener>::Find();
+    if (!map) {
+        LogError("map: LevelNode on '" + gameObject().Path() +
+                 "': SetCurrentNode: the scene has no MapOpener to show the special level's picture");
+        return;
+    }
+    map->SetSpecialSprite(_nodeData.specialSprite);
 }
 
 void LevelNode::OpenShine() {

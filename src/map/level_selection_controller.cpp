@@ -33,9 +33,16 @@ void LevelSelectionController::Update() {
         int n = 0;
         if (ParseInteger(hit.graphic->gameObject().name(), n)) picked.push_back(n);
     }
+    if (picked.empty()) return;
+    MapOpener* map = SceneInstance<MapOpener>::Find();
+    if (!map) {
+        LogError("map: LevelSelectionController on '" + gameObject().Path() + "': the scene has no MapOpener to select node " +
+                 std::to_string(picked.front()));
+        return;
+    }
     for (int n : picked) {
         selectedLevel = n;
-        SceneInstance<MapOpener>::Require(*this).SelectSpecificNode(n);
+        map->SelectSpecificNode(n);
     }
 }
 

@@ -59,6 +59,7 @@ void MapLevelNodeHolder::OpenNodesInstant() {
 
 LT_REGISTER_COMPONENT(MapLevelNodeHolder, Component) {
     field("_mapLevelNodes", &MapLevelNodeHolder::_mapLevelNodes);
+    method("OpenNodes", &MapLevelNodeHolder::OpenNodes);
     method("OpenNodesInstant", &MapLevelNodeHolder::OpenNodesInstant);
 }
 

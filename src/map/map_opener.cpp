@@ -11,6 +11,7 @@
 #include "shell/event_manager.h"
 #include "shell/preference_manager.h"
 #include "shell/scene_system.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 
@@ -57,6 +58,7 @@ Routine MapOpener::OpenLevelNodes() {
                  std::to_string(_levelNodes.size()) + " nodes); no node is marked current");
     auto markCurrent = [current] {
         if (!current) return;
+        PlayGameSound(GameSound::MapNode);
         current->UnlockNode();
         current->SetCurrentNode();
     };

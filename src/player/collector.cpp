@@ -6,6 +6,7 @@
 #include "player/transfer_object.h"
 #include "shell/extension_methods.h"
 #include "shell/helpers.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 
@@ -39,6 +40,7 @@ void Collector::OnTriggerExit(Collider& other) {
 }
 
 void Collector::Collect(Collectible& collectible) {
+    PlayGameSound(GameSound::PickUp);
     const Ref<Collector> self = this;
     const Ref<Transform> item = &collectible.transform();
     collectible.Collect(*_collectionPoint, _collectTime, _collectibleScaleOnCollect, true, [self, item] {
@@ -50,12 +52,14 @@ void Collector::Collect(Collectible& collectible) {
 }
 
 void Collector::Stack(Collectible& collectible) {
+    PlayGameSound(GameSound::PickUp);
     const Ref<Collector> self = this;
     const Ref<Transform> item = &collectible.transform();
     collectible.Collect(*_collectionPoint, _currentOffsetAmount, _collectTime, _collectibleScaleOnCollect, true,
                         [self, item] {
                             if (!self || !item) return;
                             item->SetLocalRotation(Quaternion(1, 0, 0, 0));
+                            PlayGameSound(GameSound::Stack);
                             self->_stackElements.push_back(item);
                             self->FireCallback();
                         });

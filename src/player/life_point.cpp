@@ -8,6 +8,7 @@
 #include "segments/segment_controller.h"
 #include "services/config/remote_config_manager.h"
 #include "services/outside_services.h"
+#include "shell/game_sounds.h"
 #include "shell/preference_manager.h"
 #include "shell/scene_system.h"
 
@@ -37,6 +38,7 @@ void LifePoint::LoseLifePoint() {
     config.SendSegmentLifeLostEvent(PreferenceManager::CurrentLevel(), ActiveSceneName(),
                                     current.GetSegmentName());
     --LifeCount;
+    PlayGameSound(GameSound::LifeLost);
     // Only 0 is compared: a count already below it runs the callback again.
     if (LifeCount != 0) {
         FireCallback();
@@ -49,6 +51,7 @@ void LifePoint::LoseLifePoint() {
 void LifePoint::TaskOnRewardedSuccess() {
     _reviveOfferPending = false;
     LifeCount = 1;
+    PlayGameSound(GameSound::Revived);
     FireCallback();
 }
 

@@ -4,6 +4,7 @@
 
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
+#include "shell/game_sounds.h"
 #include "shell/scene_instance.h"
 
 namespace lifetrail {
@@ -26,6 +27,7 @@ void PlayerMovement::Update() {
     const Vector3 right = _isNonCameraDirection ? vec3::right : _cam->transform().right();
     _dir = forward * joystick->Vertical() + right * joystick->Horizontal();
     Steer(_dir, agent->isOnNavMesh());
+    _footsteps.Advance(Magnitude(agent->velocity()), Time::deltaTime());
 }
 
 void PlayerMovement::ActivatePlayer() {

@@ -10,6 +10,7 @@
 // animation parameter "Blend" follows the deflection. A scene without a joystick gives no input.
 
 #include "player/segment_character.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 
@@ -32,6 +33,7 @@ protected:
 private:
     bool _isNonCameraDirection = false;
     Vector3 _dir{0, 0, 0};
+    Footsteps _footsteps;
 };
 
 }  // namespace lifetrail

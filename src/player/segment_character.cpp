@@ -66,7 +66,10 @@ void SegmentCharacter::DisableMovement() {
 }
 
 void SegmentCharacter::SetBlend(float value) {
-    if (Animator* animator = _animator.Get()) animator->SetFloat(Blend, value);
+    // A character switched off (its segment over) has no animation left to settle; an interstitial
+    // on the end screen still pauses it.
+    Animator* animator = _animator.Get();
+    if (animator && animator->isActiveAndEnabled()) animator->SetFloat(Blend, value);
 }
 
 void SegmentCharacter::SubscribeJoystick(FloatingJoystick* joystick) {

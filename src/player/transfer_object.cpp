@@ -2,6 +2,7 @@
 
 #include "platform/tween/tween.h"
 #include "segments/counter_enabler.h"
+#include "shell/game_sounds.h"
 #include "shell/scene_instance.h"
 
 namespace lifetrail {
@@ -28,6 +29,7 @@ void TransferObject::AddToCollection(GameObject& item) {
     else
         item.SetActive(false);
     _collection.push_back(&item);
+    PlayGameSound(GameSound::HandOver);
     SceneInstance<CounterEnabler>::Require(*this).SetCounterTextCollectable(CollectionCount());
     if (CollectionCount() == _collectionSize) FireCallback();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/rect_transform.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 
@@ -48,6 +49,7 @@ void CircleTransition::InitializeBlackScreen(Transform& circlePoint, Camera& cam
 Routine CircleTransition::Transition(float duration, float beginRadius, float endRadius, float delay,
                                      bool isSegmentFail) {
     co_await Seconds(delay);
+    PlayGameSound(GameSound::Wipe);
     Material& material = *CircleWipeMaterial();
     float elapsed = 0;
     while (elapsed <= duration) {

@@ -16,6 +16,7 @@
 #include "shell/game_manager.h"
 #include "shell/preference_manager.h"
 #include "shell/scene_system.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 
@@ -72,8 +73,9 @@ void LevelEndPanel::OnEnable() {
 
 void LevelEndPanel::Start() {
     if (!HasBoard()) return;
-    _restartButton->onClick().AddListener([this] { RestartLevel(); });
-    _nextLevelButton->onClick().AddListener([this] { NextLevel(); });
+    const auto [restart, next] = Buttons("Start");
+    if (restart) restart->onClick().AddListener([this] { RestartLevel(); });
+    if (next) next->onClick().AddListener([this] { NextLevel(); });
 
     SendLevelEvents(PreferenceManager::CurrentLevel(), ActiveSceneName(), "Started",
                     &RemoteConfigManager::SendLevelStartEvent);
@@ -106,6 +108,7 @@ void LevelEndPanel::SpawnBoxes() {
 }
 
 void LevelEndPanel::ShowLifeReport() {
+    PlayGameMusic(GameMusic::MapAndReport);
     _camera->SetActive(true);
     _renderTexture->SetActive(true);
     _masterContainer->SetActive(true);
@@ -150,6 +153,7 @@ void LevelEndPanel::MoveLineBetweenBoxes(LifeReportBox& newBox, bool isLast) {
     Ref<LifeReportBox> boxRef = &newBox;
     path.SetOwner(*this).OnComplete([this, boxRef, isLast] {
         currentScore += boxRef->report->score;
+        if (boxRef->report->score != 0) PlayGameSound(GameSound::ScoreTick);
         boxRef->Reveal(boxRevealTime, isLast);
     });
     latestBox = &newBox.gameObject();
@@ -171,18 +175,27 @@ void LevelEndPanel::ZoomOut() {
     Tween::LocalMove(cameraTransform, Vector3(x, 0, cameraZoomOutZPosition), cameraZoomOutTime).SetEase(Ease::Linear);
 }
 
-void LevelEndPanel::ShowButtons() {
-    _restartButton->gameObject().SetActive(true);
-    _nextLevelButton->gameObject().SetActive(true);
+std::array<Button*, 2> LevelEndPanel::Buttons(const char* call) const {
+    const std::array<Button*, 2> buttons = {_restartButton.Get(), _nextLevelButton.Get()};
+    if (!buttons[0] || !buttons[1])
+        LogError("screens: LevelEndPanel on '" + gameObject().Path() + "': " + call + ": " +
+                 (buttons[0] ? "_nextLevelButton is" : buttons[1] ? "_restartButton is" : "_restartButton and _nextLevelButton are") +
+                 " not set; going on without");
+    return buttons;
 }
 
-void LevelEndPanel::SetButtonsInteractable(bool interactable) {
-    _restartButton->SetInteractable(interactable);
-    _nextLevelButton->SetInteractable(interactable);
+void LevelEndPanel::ShowButtons() {
+    for (Button* button : Buttons("ShowButtons"))
+        if (button) button->gameObject().SetActive(true);
+}
+
+void LevelEndPanel::SetButtonsInteractable(bool interactable, const char* call) {
+    for (Button* button : Buttons(call))
+        if (button) button->SetInteractable(interactable);
 }
 
 void LevelEndPanel::RestartLevel() {
-    SetButtonsInteractable(false);
+    SetButtonsInteractable(false, "RestartLevel");
     Ref<LevelEndPanel> self = this;
     SceneInstance<InterstitialAdManager>::Require(*this).ShowInterstitial([self] {
         if (self) self->TaskOnRestartButtonClick();
@@ -190,7 +203,7 @@ void LevelEndPanel::RestartLevel() {
 }
 
 void LevelEndPanel::NextLevel() {
-    SetButtonsInteractable(false);
+    SetButtonsInteractable(false, "NextLevel");
     Ref<LevelEndPanel> self = this;
     SceneInstance<InterstitialAdManager>::Require(*this).ShowInterstitial([self] {
         if (self) self->TaskOnNextButtonClick();

@@ -13,6 +13,7 @@
 // A panel without a board asset (_levelLifeReportsSO unset) only carries CircleTransitionTime:
 // it builds nothing, sends no level-start events and makes no render texture.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,7 +89,10 @@ private:
     Routine ShowLifeReportCO();
     void MoveLineBetweenBoxes(LifeReportBox& newBox, bool isLast);
     void ZoomOut();
-    void SetButtonsInteractable(bool interactable);
+    /// The two buttons, restart first; one that is not set is null, after one error line naming
+    /// the panel and `call`, and the screen goes on without it.
+    std::array<Button*, 2> Buttons(const char* call) const;
+    void SetButtonsInteractable(bool interactable, const char* call);
 
     Ref<GameObject> _camera;           // the report camera, rendering the board into the texture
     Ref<GameObject> _renderTexture;    // activated with the camera and the board

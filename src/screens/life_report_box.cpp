@@ -2,6 +2,7 @@
 
 #include "platform/tween/tween.h"
 #include "screens/level_end_panel.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 
@@ -59,6 +60,7 @@ void LifeReportBox::Reveal(float revealTime, bool isLast) {
         SetScore();
     }
     choiceText->SetText("");
+    PlayGameSound(GameSound::ReportBox);
     StartRoutine(TypeText(revealTime));
     Tween::ToColor(*scoreImage, Color::White(), kFadeTime);
     if (sunburstImage) sunburstImage->SetEnabled(true);

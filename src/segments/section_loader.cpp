@@ -3,6 +3,7 @@
 #include "platform/physics/collider.h"
 #include "platform/tween/tween.h"
 #include "segments/segment.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 
@@ -28,6 +29,7 @@ void SectionLoader::Awake() {
 
 void SectionLoader::OpenGate() {
     _gateObstacle->SetEnabled(false);
+    PlayGameSound(GameSound::GateOpen);
     const Vector3 angles = _gateTransform->eulerAngles();
     Tween::Rotate(*_gateTransform, Vector3(angles.x, angles.y - 90, angles.z), 1.0f).SetEase(Ease::InOutBack);
     if (Segment* next = _nextSegment.Get()) next->SegmentBeforeStart(_portPoint->position());

@@ -1,7 +1,7 @@
 #include "segments/segment.h"
 
 #include <charconv>
-#include <stdexcept>
+#include <algorithm>
 
 #include "platform/tween/tween.h"
 #include "segments/counter_enabler.h"
@@ -15,6 +15,7 @@
 #include "services/config/remote_config_manager.h"
 #include "services/outside_services.h"
 #include "shell/game_manager.h"
+#include "shell/game_sounds.h"
 #include "shell/preference_manager.h"
 #include "shell/scene_system.h"
 
@@ -102,6 +103,7 @@ void Segment::SegmentEnd() {
     const std::string level = ActiveSceneName();
     const std::string name = GetSegmentName();
     Log("Event Debug Segment Completed: " + tag);
+    PlayGameSound(IsFailed ? GameSound::StageLost : GameSound::StageWon);
     OutsideServices().progression.AddDesignEvent(tag + "_" + status);
     RemoteConfigManager& config = SceneInstance<RemoteConfigManager>::Require(*this);
     config.SendSegmentCompleteEvent(order, level, name);
@@ -143,10 +145,12 @@ void Segment::SetSectionLoaders(const std::vector<Ref<SectionLoader>>& sectionLo
     std::vector<SectionLoader*> own;
     GetComponentsInChildren<SectionLoader>(own);
     _sectionLoaders.assign(own.begin(), own.end());
-    if (sectionLoaders.size() < _sectionLoaders.size())
-        throw std::out_of_range("segments: " + gameObject().Path() + ": the copy has " + std::to_string(_sectionLoaders.size()) +
-                                " gates, the failed segment " + std::to_string(sectionLoaders.size()));
-    for (size_t i = 0; i < _sectionLoaders.size(); ++i) _sectionLoaders[i]->SetNextSegment(sectionLoaders[i]->NextSegment());
+    const size_t linked = std::min(sectionLoaders.size(), _sectionLoaders.size());
+    if (linked < _sectionLoaders.size())
+        LogError("segments: Segment on '" + gameObject().Path() + "': SetSectionLoaders: the copy has " +
+                 std::to_string(_sectionLoaders.size()) + " gates, the failed segment " + std::to_string(sectionLoaders.size()) +
+                 "; the extra gates keep the next segments their template gives");
+    for (size_t i = 0; i < linked; ++i) _sectionLoaders[i]->SetNextSegment(sectionLoaders[i]->NextSegment());
 }
 
 void Segment::BakeMesh() { _pathBaker->BakeMesh(); }

@@ -57,7 +57,8 @@ public:
     /// After delay seconds, asks the controller to re-create this stage from its template.
     void RestartSegment(float delay);
     /// Re-links this copy's gates to the next segments of the failed segment's gates, by
-    /// position in hierarchy order.
+    /// position in hierarchy order. Gates beyond the failed segment's count are an authoring
+    /// error: one error line, and they keep their template's next segments.
     void SetSectionLoaders(const std::vector<Ref<SectionLoader>>& sectionLoaders);
 
     void BakeMesh();

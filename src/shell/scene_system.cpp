@@ -6,6 +6,7 @@
 #include "shell/level_order_source.h"
 #include "shell/event_manager.h"
 #include "shell/preference_manager.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 
 void SceneSystem::Awake() {
     SceneInstance<SceneSystem>::Register(*this);
+    StartGameSounds();
     SetEvents(true);
 }
 
@@ -22,9 +24,12 @@ void SceneSystem::Start() {
     switch (sceneType) {
         case SceneTypes::Logo: StartRoutine(LogoRoutine()); break;
         case SceneTypes::Loading: StartRoutine(LoadingRoutine()); break;
-        case SceneTypes::Game: EventManager::SceneStartEvent(); break;
-        case SceneTypes::None:
-        case SceneTypes::Map: break;
+        case SceneTypes::Game:
+            PlayGameMusic(GameMusic::Levels);
+            EventManager::SceneStartEvent();
+            break;
+        case SceneTypes::Map: PlayGameMusic(GameMusic::MapAndReport); break;
+        case SceneTypes::None: break;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "data_folder.h"
 #include "events_command.h"
 #include "platform/sdk/event_journal.h"
+#include "platform/storage/settings_store.h"
 #include "support/temp_dir.h"
 
 namespace lt::app {
@@ -30,6 +31,27 @@ TEST(EventsCommand, AnEmptyDataFolderPrintsNothing) {
     std::ostringstream out;
     EXPECT_EQ(PrintRecordedEvents(data.Path(), out), 0);
     EXPECT_TRUE(out.str().empty());
+}
+
+TEST(EventsCommand, TheConsentStateComesFirstWhenTheFolderHasStoredSettings) {
+    test::TempDir data;
+    SettingsStore::Open(data / "settings.db");
+    std::ostringstream unanswered;
+    PrintRecordedEvents(data.Path(), unanswered);
+    EXPECT_EQ(unanswered.str(), "consent: unanswered\n");
+    {
+        auto store = SettingsStore::Open(data / "settings.db");
+        store->SetInt("ConsentAnswered", 1);
+        store->SetInt("ConsentAnalytics", 0);
+        store->SetInt("ConsentPersonalisedAds", 1);
+    }
+    EventJournal journal(EventJournalFile(data.Path()));
+    ASSERT_TRUE(journal.Record(1.0, "ads", "show"));
+    std::ostringstream out;
+    PrintRecordedEvents(data.Path(), out);
+    EXPECT_EQ(out.str().substr(0, out.str().find('\n')), "consent: analytics off, personalised ads on");
+    const std::string text = out.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
 }
 
 TEST(DataFolder, CommandLineWinsOverTheEnvironment) {

@@ -14,6 +14,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "platform/audio/audio_system.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace lt::app {
@@ -69,6 +71,23 @@ TEST(GameHost, ScreenshotsArePhoneSizedWithTheUiOnAWindowSizedScreenToo) {
         EXPECT_EQ(Pixel(image, 414 + 310, 896), (std::array<std::uint8_t, 3>{0, 255, 0})) << "the world-space board";
         EXPECT_EQ(UiSystem::Current().screenSize(), screen) << "the UI is laid out for the screen again";
     }
+}
+
+// A machine with no sound device (SDL finds no driver that opens) plays on silent, with one line.
+TEST(GameHost, NoSoundDeviceIsOneLineAndTheGamePlaysSilent) {
+    lt::test::TempDir data;
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    lt::test::LogCapture log;
+    std::string error;
+    HostSettings settings{APP_FIXTURES, data.Path(), 1, gpu::Backend::Null};
+    settings.sound = true;
+    std::unique_ptr<GameHost> host = GameHost::Start(settings, error);
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(host) << error;
+    EXPECT_EQ(log.Count("audio: no sound device ("), 1);
+    EXPECT_EQ(log.Count("the game plays silent"), 1);
+    AudioSystem::Current().PlaySound("anything");  // silence, and on it goes
+    host->engine().Step(0.02f);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/data/scene_manager.h"
 #include "service_launch.h"
 #include "services/config/remote_config_manager.h"
+#include "shell/consent.h"
 #include "support/log_capture.h"
 #include "support/scene_driver.h"
 
@@ -43,8 +44,10 @@ protected:
     void Run(float seconds) { lt::test::StepSeconds(launch.engine, seconds, kFrame); }
 
     /// The logo scene, and the first moments of the loading scene it goes on to after a second
-    /// (which makes the ad managers): the services in place, the bundled level order in force.
+    /// (which makes the ad managers): the services in place, the bundled level order in force. A
+    /// launch after the consent question was answered.
     void OpenLogo() {
+        Consent::Answer(true, true);
         SceneManagement().LoadScene(0);
         ASSERT_TRUE(launch.StepUntil([] { return SceneManagement().activeSceneName() == "loading"; }, 100, kFrame));
         Run(0.1f);  // the loading scene goes on after 0.5 s

@@ -10,11 +10,18 @@
 #include <vector>
 
 #include "bundled_launch.h"
+#include "platform/data/data.h"
+#include "platform/data/instantiate.h"
+#include "platform/data/scene_loader.h"
+#include "platform/data/scene_manager.h"
 #include "platform/render/scene/camera.h"
 #include "platform/render/scene/render_system.h"
 #include "platform/sdk/banner_ads.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "scenario/afterlife/afterlife_sequence.h"
 #include "screens/circle_transition.h"
@@ -28,6 +35,9 @@
 #include "segments/segment_controller.h"
 #include "services/ads/interstitial_ad_manager.h"
 #include "services/ads/rewarded_ad_manager.h"
+#include "services/analytics/sdk_manager.h"
+#include "services/consent_gate.h"
+#include "shell/consent.h"
 #include "shell/game_manager.h"
 #include "shell/scene_system.h"
 
@@ -53,6 +63,38 @@ TEST_F(LevelFrameTest, LogoAndLoadingMakeTheServicesWithTheBundledOrderAndTuning
     ASSERT_NE(SceneInstance<RemoteConfigManager>::Find(), nullptr) << "the services survive the scene change";
     EXPECT_EQ(SceneInstance<RemoteConfigManager>::Find()->InterstitialTimer, 180);
     EXPECT_EQ(SceneInstance<RemoteConfigManager>::Find()->InterstitialStartLevel, 3);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// A first launch: the logo asks before any analytics or ad service starts (the ads come with the
+// loading scene, which waits for the answer too).
+TEST_F(LevelFrameTest, AFirstLaunchAsksBeforeAnyAnalyticsOrAdServiceStartsAndWaitsForTheAnswer) {
+    FollowConsent();  // as the program does
+    SceneManagement().LoadScene(0);
+    Run(3);
+    EXPECT_EQ(SceneManagement().activeSceneName(), "logo");
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(SceneInstance<SDKManager>::Find(), nullptr);
+    EXPECT_EQ(SceneInstance<InterstitialAdManager>::Find(), nullptr);
+    EXPECT_TRUE(Object("Consent/Panel").activeSelf());
+    for (const char* service : {"analytics", "progression", "attribution", "ads"})
+        EXPECT_TRUE(launch.Sent(service).empty()) << service;
+
+    auto click = [](const std::string& path) { Object(path).GetComponent<Button>()->Click(); };
+    click("Consent/Panel/Question/Manage");
+    click("Consent/Panel/Question/Choices/Analytics/Switch");  // analytics off, personalised ads on
+    click("Consent/Panel/Question/Choices/Save");
+    EXPECT_TRUE(Consent::Answered());
+    EXPECT_FALSE(Consent::Analytics());
+    EXPECT_TRUE(Consent::PersonalisedAds());
+    EXPECT_FALSE(Object("Consent/Panel").activeSelf());
+    EXPECT_NE(SceneInstance<SDKManager>::Find(), nullptr);
+    Run(1.2f);  // the logo's second runs from the answer
+    EXPECT_EQ(SceneManagement().activeSceneName(), "loading");
+    EXPECT_NE(SceneInstance<InterstitialAdManager>::Find(), nullptr);
+    EXPECT_FALSE(launch.Sent("ads").empty());  // the ads started once answered
+    for (const char* service : {"analytics", "progression", "attribution"})
+        EXPECT_TRUE(launch.Sent(service).empty()) << service;
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
@@ -146,14 +188,19 @@ TEST_F(LevelFrameTest, TheGravePlateCarriesTheLifesNameBesideTheGhost) {
 }
 
 // What can be on screen together lies inside the screen, above the banner and apart, on both
-// phones: the play HUD, and the end screen's buttons under its report window and the level label.
+// phones: the play HUD, the end screen's buttons under its report window and the level label, and
+// the open settings window.
 TEST_F(LevelFrameTest, TheHudFitsPhoneScreensAboveTheBannerWithoutOverlaps) {
     OpenLogo();
     OpenFixtureLevel();
     const std::vector<std::vector<std::string>> together = {
         {"Frame/HUD/LevelLabel", "Frame/HUD/Info/Panel", "Frame/HUD/Counter", "Frame/HUD/AdCounter/Panel",
-         "Frame/HUD/PreGame/Overlay/Text", "Frame/HUD/Tutorial/Hint", "Frame/HUD/Tutorial/Text"},
-        {"Frame/HUD/LevelLabel", "Frame/EndScreen/Canvas/Buttons/Next", "Frame/EndScreen/Canvas/Buttons/Restart"}};
+         "Frame/HUD/PreGame/Overlay/Text", "Frame/HUD/Tutorial/Hint", "Frame/HUD/Tutorial/Text",
+         "Frame/SettingsCanvas/Settings/Gear"},
+        {"Frame/HUD/LevelLabel", "Frame/EndScreen/Canvas/Buttons/Next", "Frame/EndScreen/Canvas/Buttons/Restart",
+         "Frame/SettingsCanvas/Settings/Gear"},
+        {"Frame/SettingsCanvas/Settings/Panel/Window"}};
+    Object("Frame/SettingsCanvas/Settings/Gear").GetComponent<Button>()->Click();  // the settings open
     for (const Vector2Int& screen : {Vector2Int(828, 1792), Vector2Int(414, 896)}) {
         SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
         UiSystem::Current().SetScreenSize(screen);
@@ -220,6 +267,36 @@ TEST_F(LevelFrameTest, TheEndScreenShowsTheTotalAndButtonsClearOfTheGravesName) 
             EXPECT_LE(r.max().y, window.y) << path << " is not below the report";
             for (size_t j = i + 1; j < shown.size(); ++j) EXPECT_FALSE(overlap(shown[j].second)) << path << " and " << shown[j].first;
         }
+    }
+}
+
+void ShowAll(GameObject& object, std::vector<Graphic*>& graphics) {
+    object.SetActive(true);
+    if (Graphic* graphic = object.GetComponent<Graphic>()) graphics.push_back(graphic);
+    for (Transform* child : object.transform().children()) ShowAll(child->gameObject(), graphics);
+}
+
+// The characters' labels (age, lives, speech bubble) stand over the joystick's area: a touch
+// where one is drawn goes through it to whatever is below.
+TEST_F(LevelFrameTest, ACharactersLabelsTakeNoTouches) {
+    OpenLogo();
+    OpenFixtureLevel();
+    std::vector<RaycastResult> hits;
+    for (const char* kit : {"kit/stage/player.json", "kit/scenario/hero.json", "kit/stage/npc.json"}) {
+        GameObject& character = Instantiate(Content().LoadTemplate(kit), Vector3(0, 0, 1), Quaternion(1, 0, 0, 0));
+        std::vector<Graphic*> graphics;
+        ShowAll(character, graphics);
+        Run(0.1f);
+        EXPECT_FALSE(graphics.empty()) << kit;
+        for (Graphic* graphic : graphics) {
+            const Vector3 at = Camera::main()->WorldToScreenPoint(graphic->transform().position());
+            ASSERT_GT(at.z, 0) << kit << ": " << graphic->gameObject().Path() << " is behind the camera";
+            UiSystem::Current().eventSystem().RaycastAll(Vector2(at.x, at.y), hits);
+            for (const RaycastResult& hit : hits)
+                EXPECT_NE(&hit.graphic->transform().root(), &character.transform())
+                    << kit << ": a touch on " << graphic->gameObject().Path() << " lands on " << hit.graphic->gameObject().Path();
+        }
+        Destroy(character);
     }
 }
 

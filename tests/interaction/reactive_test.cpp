@@ -115,6 +115,18 @@ TEST_F(BlendShape, WeightMovesAtAFixedRateAndEndsWithinOneStepPastTheValue) {
     EXPECT_LE(face().GetBlendShapeWeight(0), 52.0f + 1e-3f);
 }
 
+TEST_F(BlendShape, WeightIsKeptAsGivenSoTheLastStepGoesPastTheValue) {
+    constexpr float kStep = 0.125f;  // 100 in 0.5 s: 25 a step
+    engine.Step(kStep);              // the call's own first step takes this frame's time
+    Find<BlendShapeChanger>("Stage/Face").ChangeBlendShape(100);
+    std::vector<float> weights = {face().GetBlendShapeWeight(0)};
+    for (int i = 0; i < 5; ++i) {
+        engine.Step(kStep);
+        weights.push_back(face().GetBlendShapeWeight(0));
+    }
+    EXPECT_EQ(weights, (std::vector<float>{25, 50, 75, 100, 125, 125}));
+}
+
 TEST_F(BlendShape, RateIsFixedAtTheStartAndAddsToTheWeightAsItIsEachFrame) {
     Find<BlendShapeChanger>("Stage/Face").ChangeBlendShape(50);
     Run(0.24f);

@@ -95,6 +95,31 @@ TEST_F(PathTest, PiecesStartClosedAndOpenOneAfterAnotherInListOrder) {
     EXPECT_EQ(Colours(), (std::vector<int>{1, 1, 1}));
 }
 
+TEST_F(PathTest, EachPieceStartsChangingOnTheFrameAfterTheOneItsTurnCameIn) {
+    holder->StartRoutine(holder->OpenNodes(1.5f));  // 0.5 s per piece: ten frames
+    std::vector<int> firstChange(pieces.size(), 0);
+    for (int frame = 1; frame <= 40; ++frame) {
+        engine.Step(kFrame);
+        const std::vector<int> colours = Colours();
+        for (size_t i = 0; i < pieces.size(); ++i)
+            if (colours[i] != 0 && firstChange[i] == 0) firstChange[i] = frame;
+    }
+    EXPECT_EQ(firstChange, (std::vector<int>{1, 11, 21}));
+}
+
+TEST_F(PathTest, ADesignerCallbackNamingOpenNodesOpensThePathOverTheTimeItGives) {
+    const TypeInfo* type = FindType("MapLevelNodeHolder");
+    ASSERT_NE(type, nullptr);
+    DesignerCallback callback;
+    callback.AddCall({&holder->gameObject(), type, type->FindMethod("OpenNodes"), {.kind = ArgKind::Float, .floatValue = 0.6f}});
+    ASSERT_NE(callback.calls().front().method, nullptr);
+    callback.Invoke();
+    Run(0.1f);
+    EXPECT_EQ(Colours(), (std::vector<int>{-1, 0, 0}));
+    Run(0.65f);
+    EXPECT_EQ(Colours(), (std::vector<int>{1, 1, 1}));
+}
+
 TEST_F(PathTest, OpeningInstantlyColoursEveryPieceAtOnce) {
     holder->OpenNodesInstant();
     EXPECT_EQ(Colours(), (std::vector<int>{1, 1, 1}));
@@ -123,6 +148,27 @@ TEST_F(PickingTest, TappingANodeNamedThreeSelectsNodeThree) {
     EXPECT_EQ(States(), (std::vector<std::string>{"unlocked", "unlocked", "unlocked", "current", "locked"}));
     Tap({1, 1});  // nothing named by a number there
     EXPECT_EQ(State(3), "current");
+}
+
+TEST_F(PickingTest, WithoutAMapOpenerATapAndASpecialNodeEachFailWithOneLineAndTheMapGoesOn) {
+    auto owned = std::make_unique<ScriptedInputSource>();
+    script = owned.get();
+    Input::System().SetSource(std::move(owned));
+    Open({{1, 2, 3}, 3, Records(3, {2}), 1});
+    Run(1.0f);
+    engine.DestroyImmediate(*map);
+    log.Clear();
+
+    Tap(ScreenCentre(1));
+    Node(1).SetCurrentNode();  // position 1 holds level id 2, a special level
+    EXPECT_EQ(State(1), "current");
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{
+                  "map: LevelSelectionController on 'MapOpener': the scene has no MapOpener to select node 1",
+                  "map: LevelNode on '" + Node(1).gameObject().Path() +
+                      "': SetCurrentNode: the scene has no MapOpener to show the special level's picture"}));
+    Run(0.5f);
+    EXPECT_EQ(log.Errors().size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Collecting into a stack or swallowing, and handing over in a line or by throwing, on open
 // ground with real triggers: slots, order, counts and callbacks.
 
+#include "platform/audio/audio_system.h"
 #include "platform/physics/collider_shapes.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/scene/renderer.h"
@@ -9,6 +10,8 @@
 #include "player/transfer_object.h"
 #include "player_fixture.h"
 #include "shell/helpers.h"
+#include "support/disk_audio.h"
+#include "support/temp_dir.h"
 
 namespace lifetrail::test {
 
@@ -65,7 +68,7 @@ TEST_F(Collecting, StackedItemsOwnTheirSlotsFromThePickUpAndCountOnArrival) {
     GameObject& first = Item("A1");
     ASSERT_EQ(first.transform().childCount(), 1);  // the shine, on the item at world scale 1
     const Transform& shine = first.transform().GetChild(0);
-    EXPECT_EQ(shine.gameObject().name(), "P_YellowShine (Clone)");
+    EXPECT_EQ(shine.gameObject().name(), "P_YellowShine(Clone)");
     EXPECT_NEAR(shine.lossyScale().x, 1, 1e-5f);
     ExpectNear(shine.position(), first.transform().position());
 
@@ -209,6 +212,64 @@ TEST_F(Collecting, SwallowedItemsAreThrownAllReceivedAndCountedAfterOneAndAHalfF
     EXPECT_EQ(DropAt("Sink").CollectionCount(), 4);  // more than its size: every item sent arrives
     EXPECT_EQ(Count("Sink/Full"), 1);
     EXPECT_EQ(counter->counterValue, 4);
+}
+
+/// The collecting level heard through SDL's disk driver: which sound was asked for at which game
+/// time, and where the output stood then.
+class CollectingHeard : public Collecting {
+protected:
+    struct Asked {
+        std::string name;
+        float time;
+        size_t outputAt;
+    };
+
+    CollectingHeard() {
+        AudioSystem& audio = AudioSystem::Current();
+        audio.UseBackend(disk.Open());
+        audio.UseSoundBank({{{"pickup", audio.Clip("audio/pickup.wav")}, {"stack", audio.Clip("audio/stack.wav")}}});
+        s_disk = &disk;
+        s_asked.clear();
+        audio.soundPlayed().Add(&Heard);
+    }
+    static void Heard(std::string_view name) { s_asked.push_back({std::string(name), Time::time(), s_disk->Written()}); }
+
+    static inline const lt::test::DiskAudio* s_disk = nullptr;
+    static inline std::vector<Asked> s_asked;
+    lt::test::TempDir folder;
+    lt::test::DiskAudio disk{folder / "output.raw"};
+};
+
+TEST_F(CollectingHeard, APickUpSoundsFromItsFrameAndTheStackOnArrivalUnlessEffectsAreMuted) {
+    for (const bool muted : {false, true}) {
+        SCOPED_TRACE(muted ? "effects muted" : "effects on");
+        AudioSystem::Current().SetVolume(AudioBus::Effects, muted ? 0.0f : 1.0f);
+        disk.WaitFor(disk.Written() + lt::test::DiskAudio::kBufferBytes);
+        s_asked.clear();
+        Object("Stacker").transform().SetPosition(Vector3(0, 0, muted ? 3.0f : 0.0f));  // onto an item
+        const int before = CollectorOf("Stacker").CollectableCount();
+        const float moved = Time::time();
+        float arrived = -1;
+        for (int frame = 0; frame < 60 && arrived < 0; ++frame) {
+            Run(kFrame);
+            if (CollectorOf("Stacker").CollectableCount() > before) arrived = Time::time();
+        }
+        ASSERT_EQ(s_asked.size(), 2u);
+        EXPECT_EQ(s_asked[0].name, "pickup");
+        EXPECT_LE(s_asked[0].time - moved, kFrame + 1e-4f);  // in the frame the trigger saw the item
+        EXPECT_EQ(s_asked[1].name, "stack");
+        EXPECT_FLOAT_EQ(s_asked[1].time, arrived);
+
+        const size_t from = s_asked[0].outputAt;
+        disk.WaitFor(from + lt::test::DiskAudio::kBytesPerSecond / 2);
+        const size_t first = disk.Sounding(from, from + lt::test::DiskAudio::kBytesPerSecond / 2).first;
+        if (muted) {
+            EXPECT_EQ(first, lt::test::DiskAudio::kNone);
+        } else {
+            ASSERT_NE(first, lt::test::DiskAudio::kNone);
+            EXPECT_LE(first, from + 3 * lt::test::DiskAudio::kBufferBytes);
+        }
+    }
 }
 
 }  // namespace

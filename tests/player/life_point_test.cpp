@@ -24,13 +24,13 @@ TEST_F(Lives, LossWithLivesLeftRestartsTheStageWithTheCountCarriedAndBlinks) {
     lives().LoseLifePoint();  // two lives: the callback restarts the stage after 1 s
     EXPECT_EQ(lives().LifeCount, 1);
     Run(3.5f);  // the restart has replaced the stage
-    LifePoint& copyLives = *Object("S1 (Clone)/Player/Lives").GetComponent<LifePoint>();
+    LifePoint& copyLives = *Object("S1(Clone)/Player/Lives").GetComponent<LifePoint>();
     EXPECT_EQ(copyLives.LifeCount, 1);
     Run(0.1f);  // 2.5 s after the restart began the icon blinks the count with the player paused
-    EXPECT_EQ(Object("S1 (Clone)/Player/Lives/Icon/Count").GetComponent<Text>()->text(), "1");
-    EXPECT_FALSE(Object("S1 (Clone)/Player").GetComponent<PlayerMovement>()->CanMove());
+    EXPECT_EQ(Object("S1(Clone)/Player/Lives/Icon/Count").GetComponent<Text>()->text(), "1");
+    EXPECT_FALSE(Object("S1(Clone)/Player").GetComponent<PlayerMovement>()->CanMove());
     Run(0.4f);  // two blinks of 0.2 s, then it may move again
-    EXPECT_TRUE(Object("S1 (Clone)/Player").GetComponent<PlayerMovement>()->CanMove());
+    EXPECT_TRUE(Object("S1(Clone)/Player").GetComponent<PlayerMovement>()->CanMove());
 }
 
 TEST_F(Lives, RefusedReviveFailsTheStageAndRecordsTheEntry) {
@@ -65,6 +65,29 @@ TEST_F(Lives, IconBlinksWithThePlayerPausedThenGrowsAndShrinksAway) {
     EXPECT_TRUE(icon().activeSelf());
     Run(0.4f);  // then shrinks away in 0.2 s and hides
     EXPECT_FALSE(icon().activeSelf());
+}
+
+TEST_F(Lives, TheGrowWaitsItsWholeDelayFromTheFrameAfterTheBlinksEnd) {
+    constexpr float kCoarse = 1.0f / 16;
+    lives().ShowLifePoint();
+    // The blinks end on the frame from which the icon stays shown; the grow made there waits
+    // 0.8 s of the frames after it, so its first step comes 13 frames later (0.8125 s, 0.0125 s in).
+    int frame = 0, blinksEnd = -1, firstGrown = -1;
+    bool wasShown = true;
+    float grownTo = 1;
+    while (firstGrown < 0 && frame < 100) {
+        engine.Step(kCoarse);
+        ++frame;
+        if (icon().activeSelf() && !wasShown) blinksEnd = frame;
+        wasShown = icon().activeSelf();
+        if (icon().transform().localScale().x != 1.0f) {
+            firstGrown = frame;
+            grownTo = icon().transform().localScale().x;
+        }
+    }
+    ASSERT_GT(blinksEnd, 0);
+    EXPECT_EQ(firstGrown - blinksEnd, 13);
+    EXPECT_NEAR(grownTo, 1.0625f, 1e-4f);
 }
 
 TEST_F(Lives, DisabledPlayerIsSwitchedOffOnePointThreeSecondsLater) {

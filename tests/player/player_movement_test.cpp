@@ -9,6 +9,7 @@
 #include "player/non_camera_player_movement.h"
 #include "player/player_movement.h"
 #include "player_fixture.h"
+#include "support/log_capture.h"
 
 namespace lifetrail::test {
 namespace {
@@ -187,6 +188,18 @@ TEST_F(Movement, NonCameraVariantAlwaysSteersByTheCameraAxes) {
     EXPECT_GT(playerStep.z, 0.9f * Magnitude(playerStep));
     // Only the vertical turn: the camera's pitch is not copied.
     EXPECT_NEAR(buddy.transform().eulerAngles().x, 0, 1e-2f);
+}
+
+TEST_F(Movement, ACharacterSwitchedOffAtItsEndIsPausedWithoutAnAnimationComplaint) {
+    player().DisablePlayer();
+    Run(1.4f);
+    GameObject& character = Object("Player");  // left as a root object, switched off
+    ASSERT_FALSE(character.activeSelf());
+    lt::test::LogCapture lines;
+    PlayerMovement& gone = *character.GetComponent<PlayerMovement>();
+    gone.DisableMovementTemporary();  // as an interstitial on the end screen pauses it
+    gone.DisableMovement();
+    EXPECT_EQ(lines.Lines(), std::vector<std::string>{});
 }
 
 TEST_F(Movement, WithTheJoystickHiddenActivationFallsBackToTheControllersJoystick) {

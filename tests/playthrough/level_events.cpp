@@ -78,11 +78,6 @@ const PlacedSegment* Placed(const LevelSeen& level, const std::string& name) {
     return nullptr;
 }
 
-/// A restarted stage is a copy, whose name keeps the space before its "(Clone)".
-bool SameStage(const std::string& id, const std::string& stage) {
-    return id.compare(0, stage.size(), stage) == 0 && id.find_first_not_of(' ', stage.size()) == std::string::npos;
-}
-
 /// One stage: its start, then lives lost and ends (its restarted copies' too) until an end that
 /// counts as completed.
 void ReadStage(Reader& in, const std::string& levelTag, int n, const std::string& scene, std::string& stage) {
@@ -96,14 +91,15 @@ void ReadStage(Reader& in, const std::string& levelTag, int n, const std::string
             e->name.starts_with(prefix) && e->name.ends_with(lifeLost)) {
             const std::string name = e->name;
             const std::string id = name.substr(prefix.size(), name.size() - prefix.size() - lifeLost.size());
-            if (!SameStage(id, stage)) return in.Fail("a life lost in '" + id + "' during stage " + stage + ": " + e->line);
+            // A restarted stage is a copy, which reports under its stage's own id.
+            if (id != stage) return in.Fail("a life lost in '" + id + "' during stage " + stage + ": " + e->line);
             in.Expect("analytics", name);
             in.Expect("analytics", "segment_lifeLost", {{"orderNr", n}, {"levelID", scene}, {"segmentID", id}});
             continue;
         }
         if (!in.Expect("analytics", "segment_complete", {{"orderNr", n}, {"levelID", scene}})) return;
         const std::string id = in.last().params.value("segmentID", "");
-        if (!SameStage(id, stage)) return in.Fail("stage '" + id + "' ended during stage " + stage + ": " + in.last().line);
+        if (id != stage) return in.Fail("stage '" + id + "' ended during stage " + stage + ": " + in.last().line);
         const std::string tag = prefix + id;
         const SentEvent* status = in.Peek();
         const bool completed = status && status->name == tag + "_Completed";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -107,6 +108,14 @@ private:
     bool _first = true;
 };
 
+/// A module speaks only to complain, with its own prefix ("anim: ", "core: ", "map: "); the game's
+/// own texts start otherwise, and the program's summary lines with "lifetrail: ".
+bool IsModuleLine(const std::string& line) {
+    const size_t colon = line.find(": ");
+    if (colon == 0 || colon == std::string::npos || line.starts_with("lifetrail: ")) return false;
+    return std::all_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 }  // namespace
 
 PlaythroughRun PlayBundled(std::vector<std::string> args) {
@@ -134,6 +143,8 @@ PlaythroughRun Play(const std::vector<std::string>& args) {
     g_level = nullptr;
     run.log = log.Lines();
     run.logErrors = log.Errors();
+    for (const std::string& line : run.log)
+        if (IsModuleLine(line)) run.complaints.push_back(line);
     return run;
 }
 

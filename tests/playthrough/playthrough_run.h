@@ -28,6 +28,7 @@ struct PlaythroughRun {
     std::string errors;                  // standard error
     std::vector<std::string> log;        // every log line
     std::vector<std::string> logErrors;  // the error lines among them
+    std::vector<std::string> complaints; // lines of an engine or game module ("anim: ...")
     std::vector<LevelSeen> levels;       // in the order played
 };
 

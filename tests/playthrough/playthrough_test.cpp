@@ -2,7 +2,7 @@
 // from the logo to the map, three in a row through the map with its special offer watched and
 // skipped, all of them at several frame rates, and fifty in a row. Each level sends its events in
 // the catalogue's order, reaches its afterlife, shows the total its earned boxes add up to, and
-// nothing logs an error.
+// nothing logs an error or a module's complaint.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,7 @@ void ExpectLevelsPlayed(const PlaythroughRun& run, const lt::test::TempDir& data
                         std::vector<size_t>* levelEnds = nullptr) {
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(run.logErrors.empty()) << "error lines in the log:" << Lines(run.logErrors);
+    EXPECT_TRUE(run.complaints.empty()) << "module complaints in the log:" << Lines(run.complaints);
     const BundledGame game = BundledGame::Read();
     ASSERT_EQ(run.levels.size(), currentLevels.size());
     const std::vector<SentEvent> sent = SentEvents(data.Path().string());
@@ -144,6 +145,29 @@ INSTANTIATE_TEST_SUITE_P(Playthrough, EveryFrameRate, testing::Values(30, 60, 24
 // it followed, and was left off the mesh when that floor went), and fifty times the stages'
 // surfaces and gates come and go.
 TEST(LongPlay, FiftyLevelsInARow) { ExpectLevelsInARow(3, 50, {}); }
+
+TEST(PlaythroughConsent, ADeclinedLevelPlaysAndLogsAsEverButSendsNoAnalyticsAndAsksForPlainAds) {
+    lt::test::TempDir data;
+    const PlaythroughRun run = PlayBundled(
+        {"--fresh", "--level", "1", "--levels", "1", "--consent", "decline", "--data-dir", data.Path().string()});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(run.logErrors.empty()) << "error lines in the log:" << Lines(run.logErrors);
+    ASSERT_EQ(run.levels.size(), 1u);
+    EXPECT_TRUE(run.levels[0].afterlifeCompleted);
+    EXPECT_TRUE(std::any_of(run.log.begin(), run.log.end(),
+                            [](const std::string& line) { return line.rfind("Event Debug Segment Started: ", 0) == 0; }));
+    int shows = 0;
+    for (const SentEvent& event : SentEvents(data.Path().string())) {
+        EXPECT_TRUE(event.service != "analytics" && event.service != "progression" && event.service != "attribution")
+            << event.line;
+        if (event.service == "ads" && (event.name == "show" || event.name == "revenue_paid")) {
+            ++shows;
+            EXPECT_EQ(event.params.value("nonPersonalised", false), true) << event.line;
+        }
+    }
+    EXPECT_GT(shows, 0);  // the banner's, at least
+    EXPECT_EQ(StoredLevel(data), 2);
+}
 
 }  // namespace
 }  // namespace lt::app::test

@@ -62,9 +62,9 @@ TEST_F(LevelEnd, BoardHasABoxPerRecordWithTextAtItsScaledPlace) {
         EXPECT_NEAR(Distance(Box(i).transform().position(), Part("Board").position() + places[i]), 0, 1e-3f) << i;
         EXPECT_TRUE(Box(i).transform().parent() == &Part("Board")) << i;
     }
-    EXPECT_EQ(Box(3).gameObject().name(), "EndBox (Clone)");
-    EXPECT_EQ(Box(0).gameObject().name(), "Box (Clone)");
-    EXPECT_EQ(Panel().latestBox->name(), "Start (Clone)");
+    EXPECT_EQ(Box(3).gameObject().name(), "EndBox(Clone)");
+    EXPECT_EQ(Box(0).gameObject().name(), "Box(Clone)");
+    EXPECT_EQ(Panel().latestBox->name(), "Start(Clone)");
 
     // Icons by sign: school +2, fight -3.
     EXPECT_TRUE(Box(0).scoreImage->sprite() == Box(0).scoreSprites[0]);
@@ -313,6 +313,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {"progression:Order1_level01_Restarted", "analytics:level_restart",
                     "analytics:Order1_level01_Restarted"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelEnd, ABoardWithoutItsButtonsLogsOneLinePerCallAndStillLeavesTheLevel) {
+    LoadLevel("level01");
+    MakeCurrent("Final");
+    std::vector<std::string> flow;
+    g_flow = &flow;
+    EventManager::OnSceneLoad.Add(&OnSceneLoad);
+    for (const char* button : {"Canvas/Restart", "Canvas/Next"}) engine.DestroyImmediate(Part(button).gameObject());
+
+    EventManager::OnAfterLifeCompleted.Invoke();  // shows the buttons
+    Panel().RestartLevel();
+    const std::string where = "screens: LevelEndPanel on '" + Panel().gameObject().Path() + "': ";
+    EXPECT_EQ(GameErrors(), (std::vector<std::string>{
+                                where + "ShowButtons: _restartButton and _nextLevelButton are not set; going on without",
+                                where + "RestartLevel: _restartButton and _nextLevelButton are not set; going on without"}));
+    EXPECT_EQ(flow, std::vector<std::string>{"load"});
+    EventManager::OnSceneLoad.Remove(&OnSceneLoad);
+    g_flow = nullptr;
+    Run(0.1f);
+    EXPECT_EQ(ActiveScene(), "level01");
+}
 
 TEST_F(LevelEnd, NextFromTheLargestIntStoredStaysAWholeLevelInRange) {
     StoredSettings::SetInt(PreferenceManager::kCurrentLevelKey, INT_MAX);  // as an old overflow or an edit left it

@@ -137,10 +137,10 @@ TEST_F(SegmentTest, GeneratorBuildsTheSkeletonAndRemovesItself) {
     EXPECT_NE(segment.GetComponent<NavMeshModifier>(), nullptr);
     EXPECT_TRUE(segment.EventTransferObj());
     EXPECT_TRUE(segment.GetResourceManager());
-    const std::vector<std::string> children = {"Statics", "Player (Clone)", "Gate (Clone)"};
+    const std::vector<std::string> children = {"Statics", "Player(Clone)", "Gate(Clone)"};
     ASSERT_EQ(segment.transform().childCount(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(segment.transform().GetChild(i).name(), children[static_cast<size_t>(i)]);
-    EXPECT_EQ(Object("Segment_07/Gate (Clone)").GetComponent<SectionLoader>()->GetSegment(), Ref<Segment>(&segment));
+    EXPECT_EQ(Object("Segment_07/Gate(Clone)").GetComponent<SectionLoader>()->GetSegment(), Ref<Segment>(&segment));
 }
 
 }  // namespace

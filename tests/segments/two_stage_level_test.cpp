@@ -192,22 +192,23 @@ TEST_F(TwoStageLevel, RestartRecreatesTheStageBehindTheWipe) {
     Run(0.06f);
     EXPECT_FALSE(first().gameObject().activeSelf());
 
-    Segment& copy = SegmentAt("S1 (Clone)");
+    Segment& copy = SegmentAt("S1(Clone)");
     EXPECT_TRUE(controller().CurrentSegment() == &copy);
     EXPECT_TRUE(controller().PreviousSegment() == &first());
-    EXPECT_EQ(copy.GetSegmentName(), "S1 ");
+    EXPECT_EQ(copy.GetSegmentName(), "S1");  // a copy reports under its stage's own id
+    EXPECT_EQ(copy.GetSegmentTag(), kTag1);
     EXPECT_EQ(copy.SegmentTemplate(), "segments/stage_one.json");
     EXPECT_FLOAT_EQ(copy.SegmentStartTime, startTime);
     EXPECT_EQ(copy.SectionLoaders().size(), 1u);
     EXPECT_TRUE(copy.SectionLoaders()[0]->NextSegment() == &second());
-    EXPECT_EQ(Object("S1 (Clone)/Player/Lives").GetComponent<LifePoint>()->LifeCount, 1);
+    EXPECT_EQ(Object("S1(Clone)/Player/Lives").GetComponent<LifePoint>()->LifeCount, 1);
     EXPECT_EQ(DebugLines().size(), 2u);  // a copy sends no start analytics
 
     Run(0.46f);
-    EXPECT_FALSE(Object("S1 (Clone)/Player/Lives/Icon").activeSelf());
+    EXPECT_FALSE(Object("S1(Clone)/Player/Lives/Icon").activeSelf());
     Run(0.06f);
-    EXPECT_TRUE(Object("S1 (Clone)/Player/Lives/Icon").activeSelf());
-    EXPECT_EQ(Object("S1 (Clone)/Player/Lives/Icon/Count").GetComponent<Text>()->text(), "1");
+    EXPECT_TRUE(Object("S1(Clone)/Player/Lives/Icon").activeSelf());
+    EXPECT_EQ(Object("S1(Clone)/Player/Lives/Icon/Count").GetComponent<Text>()->text(), "1");
     EXPECT_EQ(GameErrors(), std::vector<std::string>{});
 
     // The copy's end reports the time since the first attempt began.
@@ -215,7 +216,17 @@ TEST_F(TwoStageLevel, RestartRecreatesTheStageBehindTheWipe) {
     const float now = Time::time();
     copy.SegmentEnd();
     EXPECT_TRUE(DebugLines().back().ends_with("sec: Failed"));
+    EXPECT_TRUE(DebugLines().back().starts_with(std::string("Event Debug Segment Duration: ") + kTag1 + ": ")) << DebugLines().back();
     EXPECT_NE(DebugLines().back().find(": " + std::to_string(static_cast<int>(now - startTime))), std::string::npos);
+}
+
+TEST_F(TwoStageLevel, ACopyWithMoreGatesThanTheFailedStageLinksWhatItCanAndSaysSoOnce) {
+    first().SetSectionLoaders({});
+    EXPECT_EQ(GameErrors(), std::vector<std::string>{"segments: Segment on 'S1': SetSectionLoaders: the copy has 1 gates, "
+                                                     "the failed segment 0; the extra gates keep the next segments their "
+                                                     "template gives"});
+    ASSERT_EQ(first().SectionLoaders().size(), 1u);
+    EXPECT_TRUE(first().SectionLoaders()[0]->NextSegment() == &second());
 }
 
 TEST_F(TwoStageLevel, RestartOfARestartedCopyRelinksItsGatesTheSameWay) {

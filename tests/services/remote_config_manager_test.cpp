@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "service_launch.h"
+#include "support/fault_server.h"
 #include "support/log_capture.h"
 
 namespace lifetrail {
@@ -121,6 +122,24 @@ TEST_F(RemoteConfigManagerTest, FailedFetchOnFirstLaunchUsesDefaultsAndStoresNot
         EXPECT_FALSE(StoredSettings::HasKey(RemoteConfigManager::kHasLevelOrderFetchedKey));
         EXPECT_FALSE(StoredSettings::HasKey(RemoteConfigManager::kNewLevelOrderKey));
     }
+}
+
+// The service cancels a fetch in flight when the app goes to the background: the manager says
+// so, finds the fetch still pending, and the defaults stay in force with nothing stored.
+TEST_F(RemoteConfigManagerTest, CanceledFetchIsReportedAndLeavesTheDefaults) {
+    lt::test::FaultServer server;
+    server.Script("/config.json", lt::test::FaultAnswer(lt::test::FaultKind::Hang));
+    ConfigLaunch launch(data, server.Url("/config.json"));
+    auto& object = GameObject::Create("RemoteConfig");
+    RemoteConfigManager& manager = object.AddComponent<RemoteConfigManager>();
+    ASSERT_TRUE(launch.StepUntil([&] { return server.Requests("/config.json") == 1; }));
+    launch.services->remoteConfig.CancelFetch();
+    ASSERT_TRUE(launch.StepUntil([&] { return launch.log.Contains("New Level Order: "); }, 5));
+    EXPECT_TRUE(launch.log.Contains("Fetch canceled."));
+    EXPECT_TRUE(launch.log.Contains("Latest Fetch call still pending."));
+    EXPECT_FALSE(launch.log.Contains("Fetch encountered an error."));
+    EXPECT_EQ(manager.NewLevelOrder, kDefaultOrder);
+    EXPECT_FALSE(StoredSettings::HasKey(RemoteConfigManager::kNewLevelOrderKey));
 }
 
 // A failed fetch on a later launch: the values activated in an earlier launch and the stored

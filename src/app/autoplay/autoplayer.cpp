@@ -226,13 +226,10 @@ bool Autoplayer::WalkTo(const AutoplayStep& step, std::string& waitingFor) {
 }
 
 void Autoplayer::HoldStick(Vector2 direction) {
-    SegmentController* controller = SceneInstance<SegmentController>::Find();
-    FloatingJoystick* stick = controller ? controller->Joystick().Get() : nullptr;
-    if (!stick) stick = FindFirstObjectByType<FloatingJoystick>();
-    // A stick hidden and shown again (a panel, a restarted stage) has let go of the finger: lift it
-    // and touch again, as a person would.
-    if (_stickHeld && _input.Done() && stick && !stick->isHeld()) ReleaseStick();
     if (!_stickHeld) {
+        SegmentController* controller = SceneInstance<SegmentController>::Find();
+        FloatingJoystick* stick = controller ? controller->Joystick().Get() : nullptr;
+        if (!stick) stick = FindFirstObjectByType<FloatingJoystick>();
         const RectTransform* area = stick ? AsRectTransform(&stick->transform()) : nullptr;
         if (!area) return;
         _stickOrigin = area->ScreenRect().center();

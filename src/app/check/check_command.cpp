@@ -7,6 +7,7 @@
 #include "check/shader_rules.h"
 #include "check/template_fields.h"
 #include "game_host.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/core.h"
 #include "platform/data/data.h"
 #include "platform/render/font_atlas.h"
@@ -78,7 +79,13 @@ Findings CheckContent(const fs::path& contentFolder) {
     }
     Engine engine;
     Content().SetRoot(contentFolder);
+    // Sounds are decoded whole, on no device; without the decoder the silent backend still reads
+    // their headers.
+    std::string decoderError;
+    if (std::unique_ptr<AudioBackend> decoder = CreateDecodingBackend(decoderError))
+        AudioSystem::Current().UseBackend(std::move(decoder));
     const std::vector<LoadedScene> scenes = LoadContentFiles(findings);
+    CheckAudioFiles(findings);
     const int sceneCount = SceneManagement().sceneCountInBuildSettings();
     for (const LoadedScene& scene : scenes) {
         try {

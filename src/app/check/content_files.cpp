@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/audio/audio_system.h"
 #include "platform/data/content_library.h"
 #include "platform/data/data_error.h"
 #include "platform/data/instantiate.h"
@@ -21,6 +22,18 @@ Finding LoadError(const std::string& file, const DataError& error) {
     return {file, "", WithoutPrefix(WithoutPrefix(error.what(), "data: "), file + ": ")};
 }
 
+/// The content paths of the files below the folder with one of the extensions, in name order.
+std::vector<std::string> FilesUnder(const fs::path& root, std::initializer_list<const char*> extensions) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error))
+        if (it->is_regular_file() && std::find(extensions.begin(), extensions.end(), it->path().extension()) != extensions.end())
+            files.push_back(it->path().lexically_relative(root).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 bool IsTemplate(const nlohmann::json& doc) {
     return doc.is_object() && (doc.contains("components") || doc.contains("children") || doc.contains("template"));
 }
@@ -34,16 +47,17 @@ bool IsOtherFormat(const std::string& file) {
 
 }  // namespace
 
-std::vector<std::string> JsonFilesUnder(const fs::path& root) {
-    std::vector<std::string> files;
-    std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error))
-        if (it->is_regular_file() && it->path().extension() == ".json")
-            files.push_back(it->path().lexically_relative(root).generic_string());
-    std::sort(files.begin(), files.end());
-    return files;
+void CheckAudioFiles(Findings& findings) {
+    AudioSystem& audio = AudioSystem::Current();
+    for (const std::string& file : FilesUnder(Content().root(), {".wav", ".ogg"})) audio.Clip(file);
+    std::vector<Finding> unreadable;
+    for (const auto& [path, clip] : audio.clips())
+        if (!clip->loaded()) unreadable.push_back({path, "", "the sound cannot be read: " + clip->error});
+    std::sort(unreadable.begin(), unreadable.end(), [](const Finding& a, const Finding& b) { return a.file < b.file; });
+    findings.insert(findings.end(), unreadable.begin(), unreadable.end());
 }
+
+std::vector<std::string> JsonFilesUnder(const fs::path& root) { return FilesUnder(root, {".json"}); }
 
 void InspectCopy(const Template& original, const std::function<void(GameObject&)>& look) {
     GameObject& holder = GameObject::Create("content check", nullptr, false);
@@ -75,7 +89,7 @@ std::vector<LoadedScene> LoadContentFiles(Findings& findings) {
         }
     }
 
-    for (const std::string& file : JsonFilesUnder(content.root())) {
+    for (const std::string& file : FilesUnder(content.root(), {".json"})) {
         if (inBuild.count(file)) continue;
         nlohmann::json doc;
         try {

@@ -1,12 +1,12 @@
 #pragma once
 // The animation module in one include: curves, clips, controllers, the Animator and its system,
-// blend shapes, the standard rig with its built-in clips, and the controller reader.
+// the standard rig with its built-in clips, and the controller reader (blend-shape weights live
+// on render's SkinnedMeshRenderer).
 
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animation_curve.h"
 #include "platform/anim/animation_system.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
-#include "platform/anim/blend_shapes.h"
 #include "platform/anim/controller_json.h"
 #include "platform/anim/standard_rig.h"

@@ -68,6 +68,7 @@ void Engine::Step(float dt) {
     RunFixedSteps();
     FlushStarts();
     RunFrameList(Component::kUpdate);
+    ForEachSystem([this](EngineSystem& s) { s.UpdatePass(_time.deltaTime, _time.unscaledDeltaTime); });
     _routines.ResumeFrameWaits();
     ForEachSystem([this](EngineSystem& s) { s.FrameUpdate(_time.deltaTime, _time.unscaledDeltaTime); });
     FlushStarts();

@@ -36,6 +36,9 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
     virtual void FixedStep(float /*fixedDeltaTime*/) {}
+    /// Right after every component's Update, before routines resume (the tween pass: routines
+    /// then see this frame's values, as they would in the host engine).
+    virtual void UpdatePass(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
     virtual void FrameUpdate(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
     virtual void Render() {}
 };

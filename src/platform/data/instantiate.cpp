@@ -13,7 +13,7 @@
 namespace lt {
 namespace {
 
-constexpr const char* kCloneSuffix = " (Clone)";
+constexpr const char* kCloneSuffix = "(Clone)";
 
 uint64_t Key(ObjectId id) { return (uint64_t(id.generation) << 32) | id.index; }
 

@@ -3,7 +3,7 @@
 //
 // Only serialised fields travel (through the registry); the rest keep their declared initial
 // values. References into the copied tree point at the copies, others keep their target. The
-// copy's root is named "<name> (Clone)"; Awake and OnEnable of its active part run inside the
+// copy's root is named "<name>(Clone)"; Awake and OnEnable of its active part run inside the
 // call, Start before its first Update. An inactive original gives an inactive copy.
 // With a parent only, the original's local placement is kept under the parent; with a position
 // and rotation, those are world values. Bad input throws DataError and leaves nothing behind.

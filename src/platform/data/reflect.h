@@ -142,25 +142,31 @@ protected:
     }
 
     /// A method designer callbacks may name; it takes nothing or one bool, int, float, string,
-    /// GameObject* (or Ref<GameObject>), or EventData&.
+    /// GameObject* (or Ref<GameObject>), or EventData&. A method that returns a Routine is
+    /// started on its component, as a timed routine named by a callback is meant to run.
     template <class R, class... A>
     void method(std::string name, R (T::*fn)(A...)) {
-        AddMethod<A...>(std::move(name), fn);
+        AddMethod<R, A...>(std::move(name), fn);
     }
     template <class R, class... A>
     void method(std::string name, R (T::*fn)(A...) const) {
-        AddMethod<A...>(std::move(name), fn);
+        AddMethod<R, A...>(std::move(name), fn);
     }
 
 private:
-    template <class... A, class F>
+    template <class R, class... A, class F>
     void AddMethod(std::string name, F fn) {
         static_assert(sizeof...(A) <= 1, "a designer-callable method takes at most one argument");
+        static_assert(!std::is_same_v<R, Routine> || std::is_base_of_v<Component, T>, "a routine runs on a component");
         MethodInfo m;
         m.name = std::move(name);
         if constexpr (sizeof...(A) == 1) m.argument = (detail::MethodArg<std::remove_cvref_t<A>>::kKind, ...);
         m.invoke = [fn](void* target, const CallArgument& argument, EventData& event) {
-            (detail::FromErased<T>(target)->*fn)(detail::MethodArg<std::remove_cvref_t<A>>::Get(argument, event)...);
+            T* self = detail::FromErased<T>(target);
+            if constexpr (std::is_same_v<R, Routine>)
+                self->StartRoutine((self->*fn)(detail::MethodArg<std::remove_cvref_t<A>>::Get(argument, event)...));
+            else
+                (self->*fn)(detail::MethodArg<std::remove_cvref_t<A>>::Get(argument, event)...);
         };
         info.methods.push_back(std::move(m));
     }

@@ -29,6 +29,9 @@ public:
     /// Shows ads on screen from now on; null returns to closing them after the headless time.
     /// The presenter must outlive the service or be detached first.
     void SetPresenter(AdPresenter* presenter) { _context.presenter = presenter; }
+    /// Off: ad requests ask for non-personalised ads, and each ad shown (its "show" and
+    /// "revenue_paid" records) is recorded with "nonPersonalised": true. On by default.
+    void SetPersonalisedAds(bool on) { _context.personalised = on; }
 
     void Poll();
 

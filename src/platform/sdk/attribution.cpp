@@ -15,6 +15,7 @@ void Attribution::Start(const AttributionStart& start) {
         return;
     }
     _started = true;
+    if (!_collecting) return;
     const bool production = start.environment == AttributionEnvironment::Production;
     _journal.Record(_clock.Now(), kService, "start",
                     {{"appToken", start.appToken},
@@ -25,7 +26,7 @@ void Attribution::Start(const AttributionStart& start) {
 
 bool Attribution::Accepting(std::string_view what) const {
     if (!_started) Log("sdk: attribution: not started; " + std::string(what) + " dropped");
-    return _started;
+    return _started && _collecting;
 }
 
 void Attribution::TrackEvent(std::string_view eventToken) {

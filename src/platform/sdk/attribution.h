@@ -47,10 +47,13 @@ public:
     /// An event from its dashboard token.
     void TrackEvent(std::string_view eventToken);
     void TrackAdRevenue(const AdRevenue& revenue);
+    /// Off: nothing is recorded, the start included (the player declined analytics). On by default.
+    void SetCollectionEnabled(bool on) { _collecting = on; }
 
 private:
     bool Accepting(std::string_view what) const;
 
+    bool _collecting = true;
     EventJournal& _journal;
     const ServiceClock& _clock;
     bool _started = false;

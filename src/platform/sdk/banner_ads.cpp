@@ -63,7 +63,7 @@ void BannerAds::Present(const std::string& adUnit) {
     if (!banner.loaded) return;  // shown as soon as a banner arrives
     const AdInfo ad = InfoFor(adUnit);
     if (_context.presenter) _context.presenter->ShowBanner(ad, banner.position, banner.background);
-    _context.journal.Record(_context.clock.Now(), "ads", "revenue_paid", {{"adUnit", adUnit}, {"revenue", ad.revenue}});
+    _context.journal.Record(_context.clock.Now(), "ads", "revenue_paid", _context.Shown({{"adUnit", adUnit}, {"revenue", ad.revenue}}));
     OnAdRevenuePaidEvent.Invoke(adUnit, ad);
 }
 

@@ -10,7 +10,7 @@ void EventAnalytics::LogEvent(std::string_view name, const std::vector<EventPara
         LogError("sdk: analytics: an event without a name was dropped");
         return;
     }
-    _journal.Record(_clock.Now(), "analytics", name, parameters);
+    if (_collecting) _journal.Record(_clock.Now(), "analytics", name, parameters);
 }
 
 }  // namespace lt

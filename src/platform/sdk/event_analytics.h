@@ -17,8 +17,12 @@ public:
 
     /// An event with its parameters in order. An empty name is refused with one log line.
     void LogEvent(std::string_view name, const std::vector<EventParameter>& parameters = {});
+    /// Off: events are dropped unrecorded (the player declined analytics). On by default.
+    void SetCollectionEnabled(bool on) { _collecting = on; }
+    bool collectionEnabled() const { return _collecting; }
 
 private:
+    bool _collecting = true;
     EventJournal& _journal;
     const ServiceClock& _clock;
 };

@@ -55,11 +55,11 @@ void FullScreenAds::Show(const std::string& adUnit, const std::string& placement
     }
     _units[adUnit] = UnitState::Showing;
     _context.journal.Record(now, "ads", "show",
-                            {{"format", std::string(sdk::ToString(_format))}, {"adUnit", adUnit}, {"placement", placement}});
+                            _context.Shown({{"format", std::string(sdk::ToString(_format))}, {"adUnit", adUnit}, {"placement", placement}}));
     _context.queue.Post(now, [this, ad] {
         OnAdDisplayedEvent.Invoke(ad.adUnitIdentifier, ad);
         _context.journal.Record(_context.clock.Now(), "ads", "revenue_paid",
-                                {{"adUnit", ad.adUnitIdentifier}, {"revenue", ad.revenue}});
+                                _context.Shown({{"adUnit", ad.adUnitIdentifier}, {"revenue", ad.revenue}}));
         OnAdRevenuePaidEvent.Invoke(ad.adUnitIdentifier, ad);
     });
     const double length = _context.settings.adLengthSeconds;

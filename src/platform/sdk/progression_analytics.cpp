@@ -34,12 +34,12 @@ void ProgressionAnalytics::ConfigureBuild(std::string build) { _build = std::mov
 void ProgressionAnalytics::Initialize() {
     if (_initialized) return;
     _initialized = true;
-    _journal.Record(_clock.Now(), kService, "initialize", {{"build", _build}});
+    if (_collecting) _journal.Record(_clock.Now(), kService, "initialize", {{"build", _build}});
 }
 
 bool ProgressionAnalytics::Accepting(std::string_view what) {
     if (!_initialized) Log("sdk: progression: not initialised; " + std::string(what) + " dropped");
-    return _initialized;
+    return _initialized && _collecting;
 }
 
 void ProgressionAnalytics::AddProgressionEvent(ProgressionStatus status, std::string_view part1, std::string_view part2,
@@ -71,7 +71,7 @@ void ProgressionAnalytics::AddDesignEvent(std::string_view eventId, std::optiona
 
 void ProgressionAnalytics::RequestTrackingAuthorization(std::function<void(TrackingAuthorization)> done) {
     _queue.Post(_clock.Now(), [this, done = std::move(done)] {
-        _journal.Record(_clock.Now(), kService, "tracking_authorization", {{"outcome", std::string(ToString(_trackingOutcome))}});
+        if (_collecting) _journal.Record(_clock.Now(), kService, "tracking_authorization", {{"outcome", std::string(ToString(_trackingOutcome))}});
         if (done) done(_trackingOutcome);
     });
 }

@@ -39,8 +39,12 @@ public:
     void RequestTrackingAuthorization(std::function<void(TrackingAuthorization)> done);
 
     void Poll();
+    /// Off: nothing is recorded, the initialisation included (the player declined analytics).
+    /// On by default.
+    void SetCollectionEnabled(bool on) { _collecting = on; }
 
 private:
+    bool _collecting = true;
     bool Accepting(std::string_view what);
 
     EventJournal& _journal;

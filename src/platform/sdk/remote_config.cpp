@@ -136,7 +136,17 @@ void RemoteConfig::HandleAnswer(const WebResponse& response) {
 void RemoteConfig::FinishFetch(LastFetchStatus status, FetchFailureReason reason) {
     _info.lastFetchStatus = status;
     _info.lastFetchFailureReason = reason;
-    auto outcome = status == LastFetchStatus::Success ? FetchTaskOutcome::Completed : FetchTaskOutcome::Faulted;
+    DeliverToWaiting(status == LastFetchStatus::Success ? FetchTaskOutcome::Completed : FetchTaskOutcome::Faulted);
+}
+
+void RemoteConfig::CancelFetch() {
+    if (_state->request == 0) return;
+    _web.Cancel(_state->request);
+    _state->request = 0;
+    DeliverToWaiting(FetchTaskOutcome::Canceled);
+}
+
+void RemoteConfig::DeliverToWaiting(FetchTaskOutcome outcome) {
     _state->queue.Post(_clock.Now(), [callbacks = std::move(_state->waiting), outcome] {
         for (const auto& callback : callbacks) callback(outcome);
     });

@@ -39,8 +39,8 @@ enum class ConfigDependencyStatus { Available = 0, UnavailableOther = 7 };
 enum class LastFetchStatus { Success, Failure, Pending };
 /// Invalid means "has not failed yet", not an error.
 enum class FetchFailureReason { Invalid, Throttled, Error };
-/// How a fetch task ended: Faulted when its status is Failure.
-enum class FetchTaskOutcome { Completed, Faulted };
+/// How a fetch task ended: Faulted when its status is Failure, Canceled when CancelFetch ended it.
+enum class FetchTaskOutcome { Completed, Faulted, Canceled };
 
 struct ConfigInfo {
     double fetchTime = 0;       // seconds since the epoch of the last successful fetch; 0: never
@@ -76,6 +76,10 @@ public:
     void Fetch(double cacheExpirySeconds, std::function<void(FetchTaskOutcome)> done = {});
     /// Fetch with the minimum fetch interval as the cache expiry.
     void Fetch(std::function<void(FetchTaskOutcome)> done = {});
+    /// Ends the fetch in flight, as the real service does when the app goes to the background:
+    /// its waiters get Canceled from the next Poll, the status stays Pending (the fetch never
+    /// finished) and every value stays as it was. Nothing in flight: nothing happens.
+    void CancelFetch();
     /// Makes the last fetched values active; true when they were not active yet.
     void Activate(std::function<void(bool activated)> done = {});
 
@@ -93,6 +97,8 @@ private:
     struct State;
     void StartRequest();
     void FinishFetch(LastFetchStatus status, FetchFailureReason reason);
+    /// Hands every waiting callback `outcome` from the next Poll.
+    void DeliverToWaiting(FetchTaskOutcome outcome);
     void HandleAnswer(const WebResponse& response);
     void SaveActive();
     void LoadActive();

@@ -39,6 +39,14 @@ public:
     Services& operator=(const Services&) = delete;
 
     void Poll();
+    /// The player's consent: analytics off stops the event and progression analytics and the
+    /// attribution from recording; personalised ads off marks every ad request non-personalised.
+    void SetConsent(bool analytics, bool personalisedAds) {
+        this->analytics.SetCollectionEnabled(analytics);
+        progression.SetCollectionEnabled(analytics);
+        attribution.SetCollectionEnabled(analytics);
+        ads.SetPersonalisedAds(personalisedAds);
+    }
 
     const ServiceClock& clock() const { return _clock; }
     EventJournal& journal() { return _journal; }
@@ -62,7 +70,7 @@ public:  // declared after what they are built from
 /// Polls the attached services from the engine's frame update.
 class ServicesSystem : public EngineSystem {
 public:
-    static constexpr int kOrder = -900;  // early: callbacks land before tweens and animation
+    static constexpr int kOrder = -900;  // early: callbacks land before animation and the UI
 
     void Attach(std::unique_ptr<Services> services) { _services = std::move(services); }
     /// Null until attached.

@@ -45,19 +45,22 @@ TweenSystem& TweenSystem::Current() {
 
 // ---- The pass ----
 
-void TweenSystem::FrameUpdate(float deltaTime, float unscaledDeltaTime) {
+void TweenSystem::UpdatePass(float deltaTime, float unscaledDeltaTime) {
     // Independent tweens follow the real time given to the engine, which the maximum delta does
     // not cap.
-    const double now = Engine::Current().time().realtime;
+    const TimeState& time = Engine::Current().time();
+    const double now = time.realtime;
     const double real = _lastRealtime < 0 ? unscaledDeltaTime : now - _lastRealtime;
     _lastRealtime = now;
 
-    // Tweens made during the pass wait for the next one.
+    // A tween made in this frame, in a fixed step, Update, a routine or during this pass, has
+    // elapsed nothing by the frame's end: it advances from the next frame's pass on.
+    const uint64_t frame = time.frameCount;
     const size_t count = _active.size();
     for (size_t i = 0; i < count; ++i) {
         const uint32_t index = _active[i];
         const TweenSlot& slot = _slots[index];
-        if (!slot.live || slot.paused || slot.finished || slot.parent) continue;
+        if (!slot.live || slot.paused || slot.finished || slot.parent || slot.madeInFrame == frame) continue;
         const double delta = slot.independent ? real : deltaTime;
         if (delta < kMinDelta) continue;
         if (!AdvanceWithinLoop(_slots[index], index, delta)) Advance(index, delta);
@@ -321,6 +324,7 @@ TweenHandle TweenSystem::Create(const TweenKind* kind, ObjectId target, int comp
     for (int i = 0; i < components; ++i) slot.end[i] = end[i];
     slot.duration = duration > 0 ? duration : 0;
     slot.ease = defaultEase;
+    slot.madeInFrame = Engine::Current().time().frameCount;
     slot.live = true;
     _active.push_back(index);
     ++_liveCount;

@@ -35,6 +35,7 @@ struct TweenSlot {
     // What the pass reads for every tween every frame comes first.
     const TweenKind* kind = nullptr;  // null for a sequence
     ObjectId targetId, ownerId;
+    uint64_t madeInFrame = 0;  // the engine frame it was made in, which it does not advance in
     double position = 0;   // seconds since the delay, all loops
     double loopBegin = 0;  // where the loop rendered last began
     float duration = 0;
@@ -117,7 +118,7 @@ public:
     static Tween Wrap(TweenHandle handle) { return Tween(handle); }
     static Sequence WrapSequence(TweenHandle handle) { return Sequence(handle); }
 
-    void FrameUpdate(float deltaTime, float unscaledDeltaTime) override;
+    void UpdatePass(float deltaTime, float unscaledDeltaTime) override;
 
     // ---- Making tweens ----
     TweenHandle Create(const TweenKind* kind, ObjectId target, int components, const float* end, float duration);

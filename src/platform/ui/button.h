@@ -5,6 +5,7 @@
 // one) to be hit.
 
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/data/designer_callback.h"
 #include "platform/data/reflect.h"
 #include "platform/ui/pointer_handlers.h"
@@ -28,6 +29,9 @@ public:
     /// What a click does, when interactable: the designer's calls (the "onClick" field), then the
     /// listeners.
     void Click();
+    /// Raised by every click that Click acts on, after the button's own calls (a click sound).
+    /// A new engine clears it.
+    static Event<>& anyClicked();
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;

@@ -11,6 +11,7 @@
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
 #include "shell/event_manager.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 
@@ -131,6 +132,7 @@ void AfterLifeSequence::CreateHeadAccessory() {
     made.transform().SetParent(&headPoint);
     made.transform().SetLocalPosition(vec3::zero);
     accessory.light->SetActive(true);
+    PlayGameSound(accessory.verticalMove > 0 ? GameSound::Heaven : GameSound::Hell);
 
     Ref<Transform> ghostRef = &ghost;
     const float finalScale = accessory.finalScale;

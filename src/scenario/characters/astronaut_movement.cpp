@@ -20,6 +20,15 @@ void AstronautMovement::StartBounce() {
     _jumpTween = Tween::LocalMove(*_model, kBounceTop, kBounceTime).SetLoops(-1, LoopType::Yoyo).SetOwner(*this);
 }
 
+bool AstronautMovement::HasLanded() {
+    const float height = _model->localPosition().y;
+    const bool passedBottom = _falling && height > _lastHeight;  // came down, now goes up
+    const bool landed = height <= kGroundHeight || _lastHeight <= kGroundHeight || passedBottom;
+    _falling = height < _lastHeight;
+    _lastHeight = height;
+    return landed;
+}
+
 Routine AstronautMovement::LandingCheck() {
     for (;;) {
         if (isFirst) {
@@ -29,7 +38,10 @@ Routine AstronautMovement::LandingCheck() {
             isFirst = false;
             Log("b");
         }
-        co_await Until([this] { return _model->localPosition().y <= kGroundHeight; });
+        _lastHeight = _model->localPosition().y;  // where the wait begins counts as its first look
+        _falling = false;
+        auto landed = [this] { return HasLanded(); };
+        co_await Until(landed);
         if (_isKill) {
             Log("ziplama bozuldu");
             co_return;

@@ -26,6 +26,10 @@ protected:
 private:
     Routine LandingCheck();
     void StartBounce();
+    /// Looked at once a frame while waiting for a landing: the body is on the ground now, was at
+    /// the last look (or where the wait began), or passed the bottom in between (coming down then,
+    /// going up now), so a coarse frame step cannot carry it through the ground unnoticed.
+    bool HasLanded();
 
     Ref<Transform> _model;                  // first child: the visible body
     Ref<ParticleSpawner> _particleSpawner;  // on its own object
@@ -34,6 +38,8 @@ private:
     Tween _jumpTween;                       // the bounce; empty while standing
     bool isFirst = true;
     bool _isKill = false;
+    float _lastHeight = 0;  // the body's height at the last look
+    bool _falling = false;  // it was coming down at the last look
 };
 
 }  // namespace lifetrail

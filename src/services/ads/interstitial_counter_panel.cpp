@@ -3,6 +3,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
 #include "services/ads/interstitial_ad_manager.h"
+#include "shell/game_sounds.h"
 
 namespace lifetrail {
 
@@ -36,7 +37,10 @@ void InterstitialCounterPanel::SetPanel(int) {
     Tween::PunchScale(_container->transform(), Vector3(0.3f, 0.3f, 0.3f), 0.5f, 1, 1);
 }
 
-void InterstitialCounterPanel::SetCounter(int time) { _counterTmp->SetText("AD IN " + std::to_string(time) + "..."); }
+void InterstitialCounterPanel::SetCounter(int time) {
+    _counterTmp->SetText("AD IN " + std::to_string(time) + "...");
+    PlayGameSound(GameSound::AdTick);
+}
 
 void InterstitialCounterPanel::DisableText() { _container->SetActive(false); }
 

@@ -70,7 +70,11 @@ void RemoteConfigManager::FetchDataAsync() {
 }
 
 void RemoteConfigManager::FetchComplete(FetchTaskOutcome outcome) {
-    Log(outcome == FetchTaskOutcome::Faulted ? "Fetch encountered an error." : "Fetch completed successfully!");
+    switch (outcome) {
+        case FetchTaskOutcome::Canceled: Log("Fetch canceled."); break;
+        case FetchTaskOutcome::Faulted: Log("Fetch encountered an error."); break;
+        case FetchTaskOutcome::Completed: Log("Fetch completed successfully!"); break;
+    }
     RemoteConfig& config = OutsideServices().remoteConfig;
     const ConfigInfo& info = config.Info();
     switch (info.lastFetchStatus) {

@@ -43,15 +43,6 @@ TEST_F(AnimSceneFile, AnimatorsShareTheControllerFileAndPlayIt) {
     EXPECT_LT(std::abs(leftNod < 180 ? leftNod : leftNod - 360), 2);
 }
 
-TEST_F(AnimSceneFile, BlendShapesTakeNamesAndTheWeightsGiven) {
-    Load("anim/characters.json");
-    const auto& shapes = Find<BlendShapes>("Right");
-    ASSERT_EQ(shapes.blendShapeCount(), 2);
-    EXPECT_EQ(shapes.GetBlendShapeIndex("Blink"), 1);
-    EXPECT_FLOAT_EQ(shapes.GetBlendShapeWeight(0), 50);
-    EXPECT_FLOAT_EQ(shapes.GetBlendShapeWeight(1), 0);
-}
-
 TEST_F(AnimSceneFile, CurvesReadAsKeyListsOrWithWrapModes) {
     Load("anim/characters.json");
     const auto& curves = Find<CurveHolder>("Curves");

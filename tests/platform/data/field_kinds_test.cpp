@@ -89,7 +89,7 @@ TEST_F(FieldKindsTest, ResourcesAreFoundByName) {
     Asset<Report> tips = LoadResource<Report>("Tips");
     EXPECT_EQ(tips->title, "Tips");
     GameObject& popup = Instantiate(LoadTemplateResource("Popup"));
-    EXPECT_EQ(popup.name(), "Popup (Clone)");
+    EXPECT_EQ(popup.name(), "Popup(Clone)");
     EXPECT_THROW(LoadResource<Report>("Nothing"), DataError);
     EXPECT_THROW(LoadResource<Report>("../data/report"), DataError);  // a resource, not any content file
 }

@@ -12,7 +12,7 @@ TEST_F(InstantiateTest, TemplateCopyPointsAtItsOwnParts) {
     Template enemy = Content().LoadTemplate("templates/enemy.json");
     GameObject& a = Instantiate(enemy, Vector3(1, 2, 3), Identity());
     GameObject& b = Instantiate(enemy);
-    EXPECT_EQ(a.name(), "Enemy (Clone)");
+    EXPECT_EQ(a.name(), "Enemy(Clone)");
     EXPECT_EQ(a.transform().position(), Vector3(1, 2, 3));
     for (GameObject* copy : {&a, &b}) {
         const Kinds& k = *copy->GetComponent<Kinds>();
@@ -24,7 +24,7 @@ TEST_F(InstantiateTest, TemplateCopyPointsAtItsOwnParts) {
         EXPECT_EQ(arm.other.Get(), copy);
     }
     // Awake and OnEnable ran inside the call, for the active part only.
-    EXPECT_EQ(std::count(DataTrace().begin(), DataTrace().end(), "Enemy (Clone).Awake"), 2);
+    EXPECT_EQ(std::count(DataTrace().begin(), DataTrace().end(), "Enemy(Clone).Awake"), 2);
     EXPECT_EQ(std::count(DataTrace().begin(), DataTrace().end(), "Eye.OnEnable"), 2);
     EXPECT_EQ(std::count(DataTrace().begin(), DataTrace().end(), "Arm.Awake"), 0);
     EXPECT_EQ(std::count(DataTrace().begin(), DataTrace().end(), "Eye.Start"), 0);
@@ -51,7 +51,7 @@ TEST_F(InstantiateTest, ObjectCopyRemapsInsideKeepsOutsideAndSkipsRunTimeFields)
     GameObject& copy = Instantiate(original);
     Kinds& c = *copy.GetComponent<Kinds>();
     GameObject& copiedChild = copy.transform().GetChild(0).gameObject();
-    EXPECT_EQ(copy.name(), "Original (Clone)");
+    EXPECT_EQ(copy.name(), "Original(Clone)");
     EXPECT_EQ(copiedChild.name(), "Child");
     EXPECT_EQ(copy.transform().position(), Vector3(4, 0, 0));
     EXPECT_EQ(c.count, 7);
@@ -78,7 +78,7 @@ TEST_F(InstantiateTest, InactiveOriginalGivesAnInactiveCopyWithNoCalls) {
     EXPECT_TRUE(DataTrace().empty());
     EXPECT_EQ(copy.transform().localPosition(), Vector3(1, 0, 0));  // a parent only: local kept
     copy.SetActive(true);
-    EXPECT_EQ(DataTrace(), (std::vector<std::string>{"Sleeper (Clone).Awake", "Sleeper (Clone).OnEnable"}));
+    EXPECT_EQ(DataTrace(), (std::vector<std::string>{"Sleeper(Clone).Awake", "Sleeper(Clone).OnEnable"}));
 }
 
 struct Unlisted : Component {};

@@ -33,7 +33,7 @@ TEST_F(TweenSceneFile, TweensRunWithTheEaseAndLoopsTheFileNames) {
     EXPECT_EQ(Find<Bobber>("Yoyo").ease, Ease::InOutSine);
     EXPECT_EQ(Find<Bobber>("Yoyo").loopType, LoopType::Yoyo);
 
-    StepFrames(25);  // half a second: the tween made in Start runs in that first frame too
+    StepFrames(26);  // half a second: the tween made in Start, in the first frame, runs from the second
     EXPECT_NEAR(Find("Linear").transform().localPosition().y, 0.5f, 1e-4f);
     EXPECT_NEAR(Find("Yoyo").transform().localPosition().y, 0.5f, 1e-4f);  // in-out sine: halfway at half time
     StepFrames(25);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/core/core.h"
 #include "platform/tween/tween.h"
 #include "support/recorder.h"
@@ -166,6 +169,63 @@ TEST(TweenTimingTest, TweenMadeInsideACallbackStartsOnTheNextUpdate) {
     }
     EXPECT_EQ(secondStartedInFrame, 3);
     EXPECT_FLOAT_EQ(second, 0.5f);
+}
+
+// Where in a frame a tween is made, and what is made there.
+enum class MadeIn { Update, TimedWait, TweenCallback, LateUpdate };
+enum class Made { Tween, Sequence, Delay };
+
+const char* Name(MadeIn where) {
+    constexpr const char* kNames[] = {"Update", "a routine's timed wait", "a tween callback", "LateUpdate"};
+    return kNames[static_cast<int>(where)];
+}
+const char* Name(Made made) {
+    constexpr const char* kNames[] = {"tween", "sequence", "delayed tween"};
+    return kNames[static_cast<int>(made)];
+}
+
+Routine AfterSeconds(float seconds, std::function<void()> then) {
+    co_await Seconds(seconds);
+    then();
+}
+
+TEST(TweenTimingTest, MadeAnywhereInAFrameItHasElapsedNothingByItsEndAndAdvancesFromTheNextFrame) {
+    for (const float dt : {1.0f / 16, 1.0f / 60})
+        for (const MadeIn where : {MadeIn::Update, MadeIn::TimedWait, MadeIn::TweenCallback, MadeIn::LateUpdate})
+            for (const Made made : {Made::Tween, Made::Sequence, Made::Delay}) {
+                SCOPED_TRACE(std::string(Name(made)) + " made in " + Name(where) + " at dt " + std::to_string(dt));
+                Engine engine;
+                float value = 0;
+                Tween tween;
+                uint64_t madeInFrame = 0, startedInFrame = 0;
+                auto make = [&] {
+                    madeInFrame = Time::frameCount();
+                    Tween value01 = Tween::Value([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+                                        .SetEase(Ease::Linear)
+                                        .OnStart([&] { startedInFrame = Time::frameCount(); });
+                    if (made == Made::Sequence) tween = Sequence::Create().Append(value01);
+                    else tween = made == Made::Delay ? value01.SetDelay(dt) : value01;
+                };
+                test::Recorder& maker = GameObject::Create("Maker").AddComponent<test::Recorder>();
+                maker.hook = [&](test::Recorder&, const std::string& call) {
+                    if (Time::frameCount() == 1 && call == Name(where)) make();
+                };
+                if (where == MadeIn::TimedWait) maker.StartRoutine(AfterSeconds(dt, make));
+                if (where == MadeIn::TweenCallback) Tween::Value([] { return 0.0f; }, [](float) {}, 1.0f, 0).OnComplete(make);
+
+                engine.Step(dt);
+                ASSERT_EQ(madeInFrame, 1u);
+                EXPECT_EQ(tween.Elapsed(), 0.0f);
+                EXPECT_EQ(value, 0.0f);
+                engine.Step(dt);
+                EXPECT_EQ(startedInFrame, 2u);
+                // A delay of one frame is used up by the first frame that advances it.
+                const float advanced = made == Made::Delay ? 0.0f : dt;
+                EXPECT_NEAR(tween.Elapsed(), advanced, 1e-6f);
+                EXPECT_NEAR(value, advanced, 1e-6f);
+                engine.Step(dt);
+                EXPECT_NEAR(tween.Elapsed(), advanced + dt, 1e-6f);
+            }
 }
 
 TEST(TweenTimingTest, DefaultEaseIsOutQuadUntilChanged) {

@@ -94,7 +94,7 @@ TEST_F(Afterlife, OrdinaryEndingDropsTheStoneThenTheReportThenTheGhostRises) {
     EXPECT_EQ(MaterialColor("materials/ghost_body.json"), Color(0.8f, 0.9f, 1, 0.6f));
     EXPECT_TRUE(Yard("HeavenLight").gameObject().activeSelf());
     EXPECT_FALSE(Yard("HellLight").gameObject().activeSelf());
-    Transform* halo = GhostOf()->Find("Rig/mixamorig:Head/headPoint/Halo (Clone)");
+    Transform* halo = GhostOf()->Find("Rig/mixamorig:Head/headPoint/Halo(Clone)");
     ASSERT_NE(halo, nullptr);
     EXPECT_NEAR(Distance(halo->localPosition(), Vector3(0)), 0, 1e-4f);
     EXPECT_LT(halo->localScale().x, 1.0f);  // growing from zero
@@ -115,9 +115,9 @@ TEST_F(Afterlife, HellGrowsSlightlyLargerHornsAndTheGhostSinks) {
     ASSERT_GT(report, 0);
     const Vector3 spawned = GhostOf()->position();
     EXPECT_GT(Until("completed", report), 4.0f);
-    Transform* horns = GhostOf()->Find("Rig/mixamorig:Head/headPoint/Horns (Clone)");
+    Transform* horns = GhostOf()->Find("Rig/mixamorig:Head/headPoint/Horns(Clone)");
     ASSERT_NE(horns, nullptr);
-    EXPECT_EQ(GhostOf()->Find("Rig/mixamorig:Head/headPoint/Halo (Clone)"), nullptr);
+    EXPECT_EQ(GhostOf()->Find("Rig/mixamorig:Head/headPoint/Halo(Clone)"), nullptr);
     EXPECT_NEAR(Distance(horns->localScale(), Vector3(4.7f)), 0, 1e-3f);
     EXPECT_NEAR(Distance(GhostOf()->position(), spawned - Vector3(0, 4, 0)), 0, 1e-3f);
     EXPECT_TRUE(Yard("HellLight").gameObject().activeSelf());

@@ -47,6 +47,16 @@ TEST_F(Moon, FirstBounceStartsAfterASecondAndStopsAtOnceWhenTheCharacterStandsSt
     EXPECT_EQ(Logged("a"), 1);
 }
 
+TEST_F(Moon, AtACoarseFrameStepTheFirstLandingCheckStillStopsTheBounceOfACharacterStandingStill) {
+    constexpr float kCoarse = 1.0f / 8;
+    lt::test::StepUntil(engine, [&] { return Logged("b") != 0; }, 100, kCoarse);
+    Frames(1, kCoarse);
+    EXPECT_EQ(model().localPosition(), vec3::zero);
+    float highest = 0;
+    lt::test::StepFrames(engine, 16, kCoarse, [&] { highest = std::max(highest, model().localPosition().y); });
+    EXPECT_EQ(highest, 0.0f);
+}
+
 TEST_F(Moon, WalkingBouncesWithDustAtTheLandingsAndStandingStillStopsItAtTheNextLanding) {
     Run(0.9f);  // the character has appeared
     HoldStick({0, 1});

@@ -83,12 +83,12 @@ TEST_F(Street, DealerDropsTheChosenVehicleOnlyOnAColourChoice) {
         const char* dropped;  // null: nothing
     };
     const Case cases[] = {
-        {"a colour alone drops a car", {&NpcSalesman::BlueColor}, "BlueCar (Clone)"},
+        {"a colour alone drops a car", {&NpcSalesman::BlueColor}, "BlueCar(Clone)"},
         {"a vehicle alone drops nothing", {&NpcSalesman::SelectHelicopter}, nullptr},
-        {"the chosen vehicle in the chosen colour", {&NpcSalesman::GreenColor}, "GreenHelicopter (Clone)"},
+        {"the chosen vehicle in the chosen colour", {&NpcSalesman::GreenColor}, "GreenHelicopter(Clone)"},
         {"the last vehicle choice counts", {&NpcSalesman::SelectYacht, &NpcSalesman::SelectCar, &NpcSalesman::SelectYacht,
-                                             &NpcSalesman::RedColor}, "RedYacht (Clone)"},
-        {"the colour choice alone keeps the vehicle", {&NpcSalesman::SelectCar, &NpcSalesman::GreenColor}, "GreenCar (Clone)"},
+                                             &NpcSalesman::RedColor}, "RedYacht(Clone)"},
+        {"the colour choice alone keeps the vehicle", {&NpcSalesman::SelectCar, &NpcSalesman::GreenColor}, "GreenCar(Clone)"},
     };
     Transform& dealerTransform = dealer.transform();
     for (const Case& c : cases) {
@@ -109,7 +109,7 @@ TEST_F(Street, DroppedVehicleFallsFastOntoTheCharacterWhichIsSqueezedAndTheSegme
     Object("Street/Dealer").GetComponent<NpcSalesman>()->RedColor();
     Frames(2);
     // 36 units a second at once, whatever its mass, then gravity.
-    EXPECT_NEAR(Object("Street/Dealer/RedCar (Clone)").GetComponent<Rigidbody>()->velocity().y, -36.4f, 0.3f);
+    EXPECT_NEAR(Object("Street/Dealer/RedCar(Clone)").GetComponent<Rigidbody>()->velocity().y, -36.4f, 0.3f);
     Run(1.0f);
     EXPECT_EQ(player().transform().localScale(), Vector3(2, 0.1f, 2));
     EXPECT_TRUE(SegmentAt("Street").IsFailed);
@@ -128,11 +128,12 @@ TEST_F(Street, GuardWalksItsLegTurnsAboutAndWalksItBackForever) {
         const char* set;     // a trigger set by now
         const char* notYet;  // a trigger not set yet
     };
-    // Each leg: 0.5 s idle, 2 s walking, 1 s turning (tweens advance in the frame they are made).
+    // Each leg: 0.5 s idle, 2 s walking, 1 s turning (tweens advance from the frame after the one
+    // they are made in, so the first leg begins with the segment's start).
     const Checkpoint checkpoints[] = {
         {1.5f, -3, 0, "RunTrigger", "TurnTrigger"},     // half way along the first leg
-        {2.7f, -1, 320.4f, "TurnTrigger", "IdleTrigger"},  // turning
-        {3.0f, -1, 266.4f, nullptr, "IdleTrigger"},     // half way round
+        {2.7f, -1, 324, "TurnTrigger", "IdleTrigger"},  // turning
+        {3.0f, -1, 270, nullptr, "IdleTrigger"},     // half way round
         {3.6f, -1, 180, "IdleTrigger", nullptr},        // turned about, idle again
         {3.9f, -1, 180, nullptr, nullptr},
         {5.0f, -3, 180, nullptr, nullptr},              // half way back

@@ -41,7 +41,7 @@ TEST_F(AutoShooting, AimsAtTheStrictlyNearestAndFiresItsBulletAfterTheDelay) {
     EXPECT_TRUE(Notes().empty());
     Run(0.04f);
     EXPECT_EQ(Notes(), (std::vector<std::string>{"fired"}));
-    EXPECT_NE(GameObject::Find("Stage/Muzzle (Clone)"), nullptr);
+    EXPECT_NE(GameObject::Find("Stage/Muzzle(Clone)"), nullptr);
     Run(0.2f);  // 20 units a second over the 3.5 units to Near's box
     EXPECT_EQ(enemy("Near").HitPoints(), 9);
     EXPECT_EQ(enemy("Twin").HitPoints(), 10);

@@ -101,9 +101,9 @@ TEST_F(Cutscene, DelayedBulletFliesFromTheMuzzleToWhereItsTargetWasAndVanishes) 
     Find<CutsceneBulletSpawner>("Gun").SpawnBullet(Target("Actor"));
     Find<CutsceneBulletSpawner>("Gun").SetDelay(5);  // the shot already waiting keeps its 0.4 s
     Run(0.38f);
-    EXPECT_EQ(GameObject::Find("Bullet (Clone)"), nullptr);
+    EXPECT_EQ(GameObject::Find("Bullet(Clone)"), nullptr);
     Run(0.04f);
-    Transform& bullet = At("Bullet (Clone)");
+    Transform& bullet = At("Bullet(Clone)");
     EXPECT_EQ(bullet.parent(), nullptr);
     EXPECT_NEAR(Off(bullet.forward(), Normalize(Vector3(0, -1, 9))), 0, 1e-3f);  // towards the actor
     At("Actor").SetPosition({5, 0, 0});
@@ -113,7 +113,7 @@ TEST_F(Cutscene, DelayedBulletFliesFromTheMuzzleToWhereItsTargetWasAndVanishes) 
     EXPECT_NEAR(Off(Normalize(flown), Normalize(Vector3(0, -1, 9))), 0, 1e-3f);
     EXPECT_NEAR(Magnitude(flown) / Magnitude(Vector3(0, -1, 9)), 0.5f, 0.1f);
     Run(0.28f);
-    EXPECT_EQ(GameObject::Find("Bullet (Clone)"), nullptr);
+    EXPECT_EQ(GameObject::Find("Bullet(Clone)"), nullptr);
 }
 
 TEST_F(Cutscene, ActorFallsAsARagdollAfterTheDelay) {

@@ -76,11 +76,11 @@ TEST_F(Farm, FourTreesArePlantedAndTheFifthSpotGivesOilAndMoneyInstead) {
     EXPECT_FLOAT_EQ(Shapes(5).GetBlendShapeWeight(0), 100.0f);  // the fifth spot does not grow
     EXPECT_FLOAT_EQ(Shapes(5).GetBlendShapeWeight(1), 100.0f);
 
-    Transform& oil = Object("Yard/Oil (Clone)").transform();  // under the root of the farmer's hierarchy
+    Transform& oil = Object("Yard/Oil(Clone)").transform();  // under the root of the farmer's hierarchy
     EXPECT_NEAR(Distance(oil.position(), Object("Yard/Tree5").transform().position()), 0, 1e-4f);
     EXPECT_NEAR(Distance(oil.rotation() * vec3::forward, vec3::up), 0, 1e-4f);  // pointing up
     EXPECT_TRUE(oil.gameObject().GetComponent<ParticleSystem>()->isPlaying());
-    Transform& money = Object("Yard/Player/Money (Clone)").transform();
+    Transform& money = Object("Yard/Player/Money(Clone)").transform();
     EXPECT_NEAR(Distance(money.position() - player().transform().position(), Vector3(0, 3, 0)), 0, 0.05f);
     EXPECT_TRUE(money.gameObject().GetComponent<ParticleSystem>()->isPlaying());
     EXPECT_EQ(GameErrors(), std::vector<std::string>{});

@@ -210,6 +210,7 @@ def frame_sprites():
         .save(f + "sunburst.png")
     badge(140, YELLOW).fill(star(70, 72, 40, 18), WHITE).save(f + "report_start.png")
     Canvas(80, 80).fill(circle(40, 40, 36), YELLOW).fill(circle(40, 40, 22), WHITE).save(f + "line_head.png")
+    settings_sprites(f)
     # Title art: a heart under a golden halo.
     c = Canvas(360, 360)
     c.fill(ellipse_ring(180, 62, 104, 30, 20), (224, 152, 20, 255)).fill(ellipse_ring(180, 58, 104, 30, 15), (255, 214, 90, 255))
@@ -221,6 +222,31 @@ def frame_sprites():
     c.save(f + "cloud.png")
     panel(560, 44, (255, 255, 255, 90), radius=22).save(f + "progress_track.png")
     panel(548, 32, YELLOW, radius=16).save(f + "progress_fill.png")
+
+
+def gear(cx, cy, outer, inner, hole, teeth=8):
+    """A gear wheel: a disc with square teeth and a hole."""
+    parts = [circle(cx, cy, inner)]
+    for i in range(teeth):
+        a = i * 2 * math.pi / teeth
+        dx, dy, px, py = math.cos(a), math.sin(a), -math.sin(a), math.cos(a)
+        w = outer * 0.2
+        parts.append(polygon([(cx + dx * inner * 0.9 + px * w, cy + dy * inner * 0.9 + py * w),
+                              (cx + dx * outer + px * w * 0.8, cy + dy * outer + py * w * 0.8),
+                              (cx + dx * outer - px * w * 0.8, cy + dy * outer - py * w * 0.8),
+                              (cx + dx * inner * 0.9 - px * w, cy + dy * inner * 0.9 - py * w)]))
+    wheel = union(*parts)
+    return lambda x, y: max(wheel(x, y), -circle(cx, cy, hole)(x, y))
+
+
+def settings_sprites(f):
+    """The gear button, the settings window and its switches."""
+    badge(110, DARK).fill(gear(55, 55, 36, 26, 11), WHITE).save(f + "gear_button.png")
+    panel(720, 1180, radius=64).save(f + "settings_panel.png")
+    for name, face, knob_x in (("switch_on", GREEN, 104), ("switch_off", GREY, 36)):
+        c = Canvas(140, 72)
+        c.fill(rounded_rect(70, 36, 68, 34, 34), face).fill(circle(knob_x, 36, 27), WHITE)
+        c.save(f + name + ".png")
 
 
 def map_sprites():

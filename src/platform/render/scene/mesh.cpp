@@ -66,7 +66,7 @@ const std::string& Mesh::GetBlendShapeName(int index) const {
 gpu::MeshData Mesh::Morphed(std::span<const float> weights) const {
     gpu::MeshData morphed = _data;
     for (size_t s = 0; s < _shapes.size() && s < weights.size(); ++s) {
-        const float amount = Clamp(weights[s], 0.0f, 100.0f) / 100.0f;
+        const float amount = weights[s] / 100.0f;  // past 100 (or below 0) moves further
         if (amount == 0) continue;
         for (size_t v = 0; v < morphed.positions.size(); ++v) morphed.positions[v] += _shapes[s].offsets[v] * amount;
     }

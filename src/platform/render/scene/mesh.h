@@ -42,7 +42,8 @@ public:
     /// -1 when there is no shape of that name.
     int GetBlendShapeIndex(std::string_view name) const;
     const std::string& GetBlendShapeName(int index) const;
-    /// The vertices moved by the weights (0..100, one per shape; missing ones count as 0).
+    /// The vertices moved by the weights (100 is a shape's full offset, one per shape; missing ones
+    /// count as 0).
     gpu::MeshData Morphed(std::span<const float> weights) const;
 
     /// The device's mesh for this geometry, uploaded or updated as needed; null when it fails.

@@ -20,7 +20,7 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
                  std::to_string(index) + " (the mesh has " + std::to_string(_weights.size()) + ")");
         return;
     }
-    _weights[index] = Clamp(weight, 0.0f, 100.0f);
+    _weights[index] = weight;
     _morphStale = true;
 }
 

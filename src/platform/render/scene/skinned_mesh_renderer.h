@@ -1,7 +1,9 @@
 #pragma once
-// SkinnedMeshRenderer: draws a mesh moved by its blend-shape weights (0..100 each, in the mesh's
-// shape order). The morph is applied on the CPU and uploaded only when a weight changed. Bones are
-// not supported: the mesh follows the object's transform.
+// SkinnedMeshRenderer: draws a mesh moved by its blend-shape weights, in the mesh's shape order,
+// and is the one place those weights live. 100 is a shape's full offset; the editor's 0..100
+// slider does not bound what code sets, so a weight past 100 (or below 0) moves further. The
+// morph is applied on the CPU and uploaded only when a weight changed. Bones are not supported:
+// the mesh follows the object's transform.
 
 #include <memory>
 #include <vector>
@@ -20,7 +22,7 @@ public:
     /// Resets every weight to 0.
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
 
-    /// Clamped to 0..100; an index the mesh lacks logs an error and changes nothing.
+    /// Kept as given; an index the mesh lacks logs an error and changes nothing.
     void SetBlendShapeWeight(int index, float weight);
     /// 0 for an index the mesh lacks.
     float GetBlendShapeWeight(int index) const;

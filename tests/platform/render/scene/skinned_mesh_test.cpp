@@ -28,10 +28,13 @@ TEST_F(SkinnedMeshTest, BlendShapeWeightsMoveTheDrawnVertices) {
 
     const int cx = kWidth / 2, cy = kHeight / 2;
     EXPECT_TRUE(PixelNear(RenderScreen(), cx, cy, Color::Black()));
-    renderer.SetBlendShapeWeight(0, 150);  // clamped to 100
-    EXPECT_EQ(renderer.GetBlendShapeWeight(0), 100);
+    renderer.SetBlendShapeWeight(0, 100);
     EXPECT_TRUE(PixelNear(RenderScreen(), cx, cy, Color::Green()));
     EXPECT_NEAR(renderer.bounds().center.x, 0, 1e-5f);
+    renderer.SetBlendShapeWeight(0, 150);  // kept as given: half a shape further, 3 units left
+    EXPECT_EQ(renderer.GetBlendShapeWeight(0), 150);
+    RenderScreen();
+    EXPECT_NEAR(renderer.bounds().center.x, -1, 1e-5f);
     renderer.SetBlendShapeWeight(0, 50);  // one unit left: the quad's edge 0.5 right of the centre
     const gpu::Image half = RenderScreen();
     EXPECT_TRUE(PixelNear(half, cx, cy, Color::Black()));

@@ -77,6 +77,136 @@ struct RunPlan {
     std::optional<RunRecording> replay;
 };
 
+/// The plan from the options, a recording to replay taking over its settings; empty (with
+/// `error`) when that recording cannot be read.
+std::optional<RunPlan> MakePlan(const PlayOptions& options, std::string& error) {
+    RunPlan plan{options.seed, 1.0f / static_cast<float>(options.fps), options.level, options.fresh, -1,
+                 kNetworkLatencySeconds, std::nullopt};
+    if (!options.replay.empty()) {
+        plan.replay = ReadRecording(options.replay, error);
+        if (!plan.replay) return std::nullopt;
+        plan.seed = plan.replay->seed;
+        plan.timeStep = plan.replay->timeStep;
+        plan.level = plan.replay->level;
+        plan.fresh = plan.replay->fresh;
+        plan.startEpochSeconds = plan.replay->startEpochSeconds;
+        plan.networkLatency = plan.replay->networkLatency;
+    } else if (!options.record.empty()) {
+        // A recording repeats only with the services' clock it started with.
+        plan.startEpochSeconds = std::floor(static_cast<double>(std::time(nullptr)));
+    }
+    return plan;
+}
+
+/// Where the run's input comes from: the window (live), a replay or autoplay (scripted).
+struct RunInput {
+    LiveInputSource* live = nullptr;
+    ScriptedInputSource* scripted = nullptr;
+};
+
+/// Installs the window's, the recording's, autoplay's or no input, recorded into `events` on its
+/// way in when the run records.
+RunInput InstallInput(Engine& engine, const RunPlan& plan, const PlayOptions& options, bool windowed,
+                      Vector2Int screen, std::vector<TimedPointerEvent>& events) {
+    RunInput input;
+    std::unique_ptr<InputSource> source;
+    if (plan.replay) {
+        auto replay = ReplaySource(*plan.replay, screen);
+        input.scripted = replay.get();
+        source = std::move(replay);
+    } else if (windowed && !options.autoplay) {
+        auto window = std::make_unique<LiveInputSource>();
+        input.live = window.get();
+        source = std::move(window);
+    } else {
+        auto script = std::make_unique<ScriptedInputSource>();
+        input.scripted = script.get();
+        source = std::move(script);
+    }
+    if (!options.record.empty())
+        source = std::make_unique<RecordingInputSource>(std::move(source), events,
+                                                        [] { return UiSystem::Current().screenSize(); });
+    engine.GetSystem<InputSystem>().SetSource(std::move(source));
+    return input;
+}
+
+/// How the frame loop ended.
+struct RunOutcome {
+    std::uint64_t frames = 0;
+    int completedLevels = 0;
+    int shots = 0;
+    std::string stopped;  // why the run stopped early; empty when it ended as asked
+};
+
+/// Steps, draws and shoots frames until the options' end, a replay's last frame, a closed window
+/// or a failure.
+RunOutcome RunFrames(GameHost& host, const RunPlan& plan, const PlayOptions& options, bool windowed, RunInput input,
+                     std::optional<Autoplayer>& autoplay, InspectorOverlay* inspector, const FrameObserver& afterFrame) {
+    Engine& engine = host.engine();
+    SceneWatch scenes;
+    SceneManagement().LoadScene(SceneSystem::kLogoBuildIndex);
+
+    FramePacer pacer;
+    LiveInputSource ignoredInput;
+    std::vector<PointerEvent> ignoredEvents;
+    RunOutcome outcome;
+    int previousBuildIndex = -1;
+    double nextShot = 0;
+    std::string error;
+    for (;;) {
+        if (windowed) {
+            // Pumped also under autoplay and replay, whose runs ignore the mouse: the window
+            // must still close and resize.
+            const WindowEvents events = PumpWindowEvents(input.live ? *input.live : ignoredInput, inspector);
+            if (events.quit) break;
+            if (events.resized) host.FollowWindowSize();
+            ignoredEvents.clear();
+            ignoredInput.Poll(0, ignoredEvents);
+        }
+        if (plan.replay && outcome.frames >= plan.replay->frames) break;
+        if (autoplay) autoplay->Update();
+        if (autoplay && !autoplay->failure().empty()) {
+            outcome.stopped = autoplay->failure();
+            break;
+        }
+        engine.Step(plan.timeStep);
+        ++outcome.frames;
+        // Headless, nobody is there to see the game stuck on the scene it could not leave.
+        if (!windowed && !scenes.LoadFailure().empty()) {
+            outcome.stopped = "a scene failed to load, so the game cannot go on: " + scenes.LoadFailure();
+            break;
+        }
+        if (outcome.frames == 1 && engine.activeScene().buildIndex() != SceneSystem::kLogoBuildIndex) {
+            outcome.stopped = "the logo scene (" + SceneManagement().ScenePath(SceneSystem::kLogoBuildIndex) + ") did not load";
+            break;
+        }
+        if (scenes.Switched()) {
+            const int buildIndex = engine.activeScene().buildIndex();
+            if (buildIndex == SceneSystem::kMapBuildIndex && previousBuildIndex >= SceneSystem::kFirstLevelBuildIndex)
+                ++outcome.completedLevels;
+            previousBuildIndex = buildIndex;
+        }
+        if (afterFrame) afterFrame();
+        host.DrawUi();
+        const double now = Time::unscaledTime();
+        if (!options.screenshots.empty() && now + 1e-6 >= nextShot) {
+            const std::filesystem::path file =
+                options.screenshots / ShotName(++outcome.shots, now, engine.activeScene().name());
+            if (!host.WriteScreenshot(file, error)) {
+                outcome.stopped = "screenshot " + file.string() + ": " + error;
+                break;
+            }
+            nextShot += options.screenshotEvery;
+        }
+        if (inspector) inspector->Draw(engine);
+        host.Present();
+        if (windowed) pacer.WaitForNextFrame(options.fps);
+        if (options.levels && outcome.completedLevels >= *options.levels) break;
+        if (options.seconds && now + 1e-6 >= *options.seconds) break;
+    }
+    return outcome;
+}
+
 }  // namespace
 
 int RunPlay(const PlayOptions& options, const std::filesystem::path& program, const FrameObserver& afterFrame) {
@@ -91,22 +221,10 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
                      "play: this machine has no network, so the game will wait on its NO CONNECTION screen; "
                      "to play without a network, add --offline (./scripts/play --offline)\n");
 
-    RunPlan plan{options.seed, 1.0f / static_cast<float>(options.fps), options.level, options.fresh, -1,
-                 kNetworkLatencySeconds, std::nullopt};
-    if (!options.replay.empty()) {
-        std::string error;
-        plan.replay = ReadRecording(options.replay, error);
-        if (!plan.replay) return Refuse(error);
-        plan.seed = plan.replay->seed;
-        plan.timeStep = plan.replay->timeStep;
-        plan.level = plan.replay->level;
-        plan.fresh = plan.replay->fresh;
-        plan.startEpochSeconds = plan.replay->startEpochSeconds;
-        plan.networkLatency = plan.replay->networkLatency;
-    } else if (!options.record.empty()) {
-        // A recording repeats only with the services' clock it started with.
-        plan.startEpochSeconds = std::floor(static_cast<double>(std::time(nullptr)));
-    }
+    std::string error;
+    const std::optional<RunPlan> planned = MakePlan(options, error);
+    if (!planned) return Refuse(error);
+    const RunPlan& plan = *planned;
 
     const std::filesystem::path content = FindContentFolder(options.content, program);
     if (content.empty())
@@ -115,7 +233,6 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
                             "give --content DIR"
                           : "--content " + options.content.string() + ": no build.json in it");
     const std::filesystem::path dataFolder = ResolveDataFolder(options.dataDir);
-    std::string error;
     if (plan.fresh && !EmptyDataFolder(dataFolder, error)) return Refuse(error);
     if (!options.screenshots.empty()) {
         std::error_code failed;
@@ -149,104 +266,25 @@ int RunPlay(const PlayOptions& options, const std::filesystem::path& program, co
     const std::string consent = options.consent.value_or(playsItself ? "accept" : "ask");
     if (consent != "ask") lifetrail::Consent::Answer(consent == "accept", consent == "accept");
 
-    // Input: the window's, the recording's, autoplay's, or none; recorded on its way in when asked.
-    LiveInputSource* live = nullptr;
-    ScriptedInputSource* scripted = nullptr;
-    std::unique_ptr<InputSource> source;
-    if (plan.replay) {
-        auto replay = ReplaySource(*plan.replay, host->screenSize());
-        scripted = replay.get();
-        source = std::move(replay);
-    } else if (windowed && !options.autoplay) {
-        auto window = std::make_unique<LiveInputSource>();
-        live = window.get();
-        source = std::move(window);
-    } else {
-        auto script = std::make_unique<ScriptedInputSource>();
-        scripted = script.get();
-        source = std::move(script);
-    }
     RunRecording recording{plan.seed,           plan.timeStep,       plan.level, plan.fresh,
                            plan.startEpochSeconds, plan.networkLatency, 0,          host->screenSize(), {}};
-    if (!options.record.empty())
-        source = std::make_unique<RecordingInputSource>(std::move(source), recording.events,
-                                                        [] { return UiSystem::Current().screenSize(); });
-    engine.GetSystem<InputSystem>().SetSource(std::move(source));
+    const RunInput input = InstallInput(engine, plan, options, windowed, host->screenSize(), recording.events);
     std::optional<Autoplayer> autoplay;
-    if (options.autoplay) autoplay.emplace(content / "autoplay", *scripted, options.offer == "watch");
+    if (options.autoplay) autoplay.emplace(content / "autoplay", *input.scripted, options.offer == "watch");
 
     Log("lifetrail: play: content " + content.string() + ", data " + dataFolder.string() + ", " +
         (windowed ? "window" : "headless") + (options.autoplay ? ", autoplay" : "") +
         (plan.replay ? ", replaying " + options.replay.string() : ""));
-    SceneWatch scenes;
-    SceneManagement().LoadScene(SceneSystem::kLogoBuildIndex);
+    const RunOutcome outcome = RunFrames(*host, plan, options, windowed, input, autoplay, inspector.get(), afterFrame);
 
-    FramePacer pacer;
-    LiveInputSource ignoredInput;
-    std::vector<PointerEvent> ignoredEvents;
-    int completedLevels = 0, shots = 0, previousBuildIndex = -1;
-    double nextShot = 0;
-    std::uint64_t frames = 0;
-    std::string stopped;  // why the run stopped early; empty when it ended as asked
-    for (;;) {
-        if (windowed) {
-            // Pumped also under autoplay and replay, whose runs ignore the mouse: the window
-            // must still close and resize.
-            const WindowEvents events = PumpWindowEvents(live ? *live : ignoredInput, inspector.get());
-            if (events.quit) break;
-            if (events.resized) host->FollowWindowSize();
-            ignoredEvents.clear();
-            ignoredInput.Poll(0, ignoredEvents);
-        }
-        if (plan.replay && frames >= plan.replay->frames) break;
-        if (autoplay) autoplay->Update();
-        if (autoplay && !autoplay->failure().empty()) {
-            stopped = autoplay->failure();
-            break;
-        }
-        engine.Step(plan.timeStep);
-        ++frames;
-        // Headless, nobody is there to see the game stuck on the scene it could not leave.
-        if (!windowed && !scenes.LoadFailure().empty()) {
-            stopped = "a scene failed to load, so the game cannot go on: " + scenes.LoadFailure();
-            break;
-        }
-        if (frames == 1 && engine.activeScene().buildIndex() != SceneSystem::kLogoBuildIndex) {
-            stopped = "the logo scene (" + SceneManagement().ScenePath(SceneSystem::kLogoBuildIndex) + ") did not load";
-            break;
-        }
-        if (scenes.Switched()) {
-            const int buildIndex = engine.activeScene().buildIndex();
-            if (buildIndex == SceneSystem::kMapBuildIndex && previousBuildIndex >= SceneSystem::kFirstLevelBuildIndex)
-                ++completedLevels;
-            previousBuildIndex = buildIndex;
-        }
-        if (afterFrame) afterFrame();
-        host->DrawUi();
-        const double now = Time::unscaledTime();
-        if (!options.screenshots.empty() && now + 1e-6 >= nextShot) {
-            const std::filesystem::path file = options.screenshots / ShotName(++shots, now, engine.activeScene().name());
-            if (!host->WriteScreenshot(file, error)) {
-                stopped = "screenshot " + file.string() + ": " + error;
-                break;
-            }
-            nextShot += options.screenshotEvery;
-        }
-        if (inspector) inspector->Draw(engine);
-        host->Present();
-        if (windowed) pacer.WaitForNextFrame(options.fps);
-        if (options.levels && completedLevels >= *options.levels) break;
-        if (options.seconds && now + 1e-6 >= *options.seconds) break;
-    }
-
-    recording.frames = frames;
+    recording.frames = outcome.frames;
     if (!options.record.empty() && !WriteRecording(recording, options.record, error)) return Refuse(error);
     std::ostringstream summary;
-    summary << "lifetrail: play: " << frames << " frames, " << Time::unscaledTime() << " s of game time, "
-            << completedLevels << (completedLevels == 1 ? " level" : " levels") << " completed";
-    if (shots > 0) summary << ", " << shots << " screenshots in " << options.screenshots.string();
+    summary << "lifetrail: play: " << outcome.frames << " frames, " << Time::unscaledTime() << " s of game time, "
+            << outcome.completedLevels << (outcome.completedLevels == 1 ? " level" : " levels") << " completed";
+    if (outcome.shots > 0) summary << ", " << outcome.shots << " screenshots in " << options.screenshots.string();
     Log(summary.str());
-    if (!stopped.empty()) return Refuse(stopped);
+    if (!outcome.stopped.empty()) return Refuse(outcome.stopped);
     return 0;
 }
 

@@ -97,11 +97,11 @@ Routine LifePoint::Blink() {
 }
 
 LT_REGISTER_COMPONENT(LifePoint, ConditionOutput) {
-    field("_flashCount", &LifePoint::_flashCount);
-    field("_flashInterval", &LifePoint::_flashInterval);
+    field("_flashCount", &LifePoint::_flashCount).range(0, 20).doc("blinks of the lives icon after a restart");
+    field("_flashInterval", &LifePoint::_flashInterval).range(0.01, 2).unit("s").doc("time of one blink");
     field("_lifeReportSO", &LifePoint::_lifeReportSO);
     field("_lifeReport", &LifePoint::_lifeReport);
-    field("LifeCount", &LifePoint::LifeCount);
+    field("LifeCount", &LifePoint::LifeCount).range(0, 99).doc("lives left; a restart carries them over");
     method("LoseLifePoint", &LifePoint::LoseLifePoint);
     method("ShowLifePoint", &LifePoint::ShowLifePoint);
     method("TaskOnRewardedSuccess", &LifePoint::TaskOnRewardedSuccess);

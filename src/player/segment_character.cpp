@@ -87,8 +87,8 @@ void SegmentCharacter::UnsubscribeJoystick() {
 }
 
 LT_REGISTER_COMPONENT(SegmentCharacter, StagePlayer) {
-    field("_turnRate", &SegmentCharacter::_turnRate);
-    field("_moveSpeed", &SegmentCharacter::_moveSpeed);
+    field("_turnRate", &SegmentCharacter::_turnRate).range(0, 100).doc("how fast the character turns to the stick");
+    field("_moveSpeed", &SegmentCharacter::_moveSpeed).range(0, 50).unit("units/s").doc("walking speed at full stick");
     field("_model", &SegmentCharacter::_model);
     method("ActivatePlayer", &SegmentCharacter::ActivatePlayer);
     method("DisablePlayer", &SegmentCharacter::DisablePlayer);

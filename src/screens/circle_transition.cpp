@@ -62,8 +62,8 @@ Routine CircleTransition::Transition(float duration, float beginRadius, float en
 }
 
 LT_REGISTER_COMPONENT(CircleTransition, Component) {
-    field("_duration", &CircleTransition::_duration);
-    field("_delayBetweenWipe", &CircleTransition::_delayBetweenWipe);
+    field("_duration", &CircleTransition::_duration).range(0, 10).unit("s").doc("length of a wipe");
+    field("_delayBetweenWipe", &CircleTransition::_delayBetweenWipe).range(0, 10).unit("s").doc("wait before an opening wipe");
 }
 
 }  // namespace lifetrail

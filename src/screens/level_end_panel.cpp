@@ -147,25 +147,14 @@ void LevelEndPanel::MoveLineBetweenBoxes(LifeReportBox& newBox, bool isLast) {
     const Vector3 p2(p1.x, middleHeight, p4.z);
     const Vector3 p3(p4.x, middleHeight, p4.z);
     const float leg = DelayBetweenBoxes() * 0.25f;
-    Ref<Transform> lineRef = &line;
+    // One sequence owned by the panel: the line's four legs end with it, and so does the arrival.
+    Sequence path = Sequence::Create();
+    for (const Vector3& point : {p1, p2, p3, p4}) path.Append(Tween::Move(line, point, leg).SetEase(Ease::Linear));
     Ref<LifeReportBox> boxRef = &newBox;
-    auto arrive = [this, lineRef, boxRef, p4, isLast] {
-        lineRef->SetPosition(p4);
+    path.SetOwner(*this).OnComplete([this, boxRef, isLast] {
         currentScore += boxRef->report->score;
         if (boxRef->report->score != 0) PlayGameSound(GameSound::ScoreTick);
         boxRef->Reveal(boxRevealTime, isLast);
-    };
-    auto third = [lineRef, p3, p4, leg, arrive] {
-        lineRef->SetPosition(p3);
-        Tween::Move(*lineRef, p4, leg).SetEase(Ease::Linear).OnComplete(arrive);
-    };
-    auto second = [lineRef, p2, p3, leg, third] {
-        lineRef->SetPosition(p2);
-        Tween::Move(*lineRef, p3, leg).SetEase(Ease::Linear).OnComplete(third);
-    };
-    Tween::Move(line, p1, leg).SetEase(Ease::Linear).SetOwner(*this).OnComplete([lineRef, p1, p2, leg, second] {
-        lineRef->SetPosition(p1);
-        Tween::Move(*lineRef, p2, leg).SetEase(Ease::Linear).OnComplete(second);
     });
     latestBox = &newBox.gameObject();
 }
@@ -252,7 +241,7 @@ void LevelEndPanel::TaskOnNextButtonClick() {
 }
 
 LT_REGISTER_COMPONENT(LevelEndPanel, Component) {
-    field("CircleTransitionTime", &LevelEndPanel::CircleTransitionTime);
+    field("CircleTransitionTime", &LevelEndPanel::CircleTransitionTime).range(0, 10).unit("s").doc("the afterlife's opening wipe");
     field("xOffset", &LevelEndPanel::xOffset);
     field("yOffset", &LevelEndPanel::yOffset);
     field("_camera", &LevelEndPanel::_camera);
@@ -262,15 +251,15 @@ LT_REGISTER_COMPONENT(LevelEndPanel, Component) {
     field("_endTemplate", &LevelEndPanel::_endTemplate);
     field("_restartButton", &LevelEndPanel::_restartButton);
     field("_nextLevelButton", &LevelEndPanel::_nextLevelButton);
-    field("_totalTime", &LevelEndPanel::_totalTime);
+    field("_totalTime", &LevelEndPanel::_totalTime).range(0.1, 60).unit("s").doc("time the line spreads over the earned events");
     field("_lifeReportSO", &LevelEndPanel::_lifeReportSO);
     field("_levelLifeReportsSO", &LevelEndPanel::_levelLifeReportsSO);
     field("_lifeReportBoxTemplate", &LevelEndPanel::_lifeReportBoxTemplate);
-    field("boxRevealTime", &LevelEndPanel::boxRevealTime);
-    field("boxDuration", &LevelEndPanel::boxDuration);
+    field("boxRevealTime", &LevelEndPanel::boxRevealTime).range(0, 10).unit("s").doc("time to type out a box");
+    field("boxDuration", &LevelEndPanel::boxDuration).range(0, 10).unit("s").doc("extra wait per earned box");
     field("maskImage", &LevelEndPanel::maskImage);
     field("rawImage", &LevelEndPanel::rawImage);
-    field("cameraZoomOutTime", &LevelEndPanel::cameraZoomOutTime);
+    field("cameraZoomOutTime", &LevelEndPanel::cameraZoomOutTime).range(0, 10).unit("s").doc("the report camera's zoom-out");
     field("cameraZoomOutZPosition", &LevelEndPanel::cameraZoomOutZPosition);
     field("_lineObject", &LevelEndPanel::_lineObject);
     method("ShowLifeReport", &LevelEndPanel::ShowLifeReport);

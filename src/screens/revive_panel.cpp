@@ -50,8 +50,8 @@ LT_REGISTER_COMPONENT(RevivePanel, Component) {
     field("_container", &RevivePanel::_container);
     field("_reviveButton", &RevivePanel::_reviveButton);
     field("_rejectButton", &RevivePanel::_rejectButton);
-    field("_showDelay", &RevivePanel::_showDelay);
-    field("_rejectButtonDelay", &RevivePanel::_rejectButtonDelay);
+    field("_showDelay", &RevivePanel::_showDelay).range(0, 10).unit("s").doc("wait before the panel grows in");
+    field("_rejectButtonDelay", &RevivePanel::_rejectButtonDelay).range(0, 30).unit("s").doc("wait before the reject button shows");
     method("TaskOnReviveButton", &RevivePanel::TaskOnReviveButton);
     method("TaskOnRejectButton", &RevivePanel::TaskOnRejectButton);
 }

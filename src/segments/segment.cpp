@@ -55,7 +55,7 @@ void Segment::SegmentBeforeStart(Vector3 portPoint) {
     SegmentBeforeStart();
     SceneInstance<StageTick>::Require(*this).ShowTick();
     const Vector3 target = portPoint + (transform().position() - SegmentJoinPoint->position());
-    Tween::Move(transform(), target, 1.0f).OnComplete([this] { BakeMesh(); });
+    Tween::Move(transform(), target, 1.0f).SetOwner(*this).OnComplete([this] { BakeMesh(); });
 }
 
 void Segment::SegmentBeforeStart() {
@@ -176,7 +176,7 @@ LT_REGISTER_COMPONENT(Segment, Component) {
     field("IsFinalSegment", &Segment::IsFinalSegment);
     field("IsFailed", &Segment::IsFailed);
     field("_doHaveCounter", &Segment::_doHaveCounter);
-    field("_maxCounter", &Segment::_maxCounter);
+    field("_maxCounter", &Segment::_maxCounter).range(0, 999).doc("items the stage's counter counts to");
     method("SegmentBeforeStart", static_cast<void (Segment::*)()>(&Segment::SegmentBeforeStart));
     method("SegmentStart", &Segment::SegmentStart);
     method("SegmentBeforeEnd", &Segment::SegmentBeforeEnd);

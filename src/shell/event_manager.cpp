@@ -6,11 +6,7 @@ namespace {
 void ClearHub() {
     for (Event<>* event : {&EventManager::OnSceneStart, &EventManager::OnGameStart, &EventManager::OnWin,
                            &EventManager::OnLose, &EventManager::OnSceneEnd, &EventManager::OnSceneLoad,
-                           &EventManager::OnAfterLifeSequenceLoad, &EventManager::OnAfterLifeCompleted,
-                           &EventManager::OnLevelRestart, &EventManager::OnLevelStart,
-                           &EventManager::OnLevelComplete, &EventManager::OnSegmentStarted,
-                           &EventManager::OnSegmentSuccess, &EventManager::OnSegmentFailed,
-                           &EventManager::OnSegmentDuration})
+                           &EventManager::OnAfterLifeSequenceLoad, &EventManager::OnAfterLifeCompleted})
         event->Clear();
 }
 

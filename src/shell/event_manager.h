@@ -24,16 +24,7 @@ public:
     static inline Event<> OnAfterLifeSequenceLoad;  // the afterlife scene is in place
     static inline Event<> OnAfterLifeCompleted;     // the afterlife has finished
 
-    // ---- Declared hooks: nothing raises them; level and segment analytics go elsewhere ----
-    static inline Event<> OnLevelRestart;
-    static inline Event<> OnLevelStart;
-    static inline Event<> OnLevelComplete;
-    static inline Event<> OnSegmentStarted;
-    static inline Event<> OnSegmentSuccess;
-    static inline Event<> OnSegmentFailed;
-    static inline Event<> OnSegmentDuration;
-
-    // ---- The only raising operations ----
+    // ---- Raising the flow events (the afterlife raises its two itself) ----
     static void SceneStartEvent();
     static void GameStartEvent();
     static void WinEvent();

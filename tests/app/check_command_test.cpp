@@ -40,6 +40,7 @@ TEST(ContentCheck, EveryMistakeIsNamedWithItsFileAndObject) {
         "scenes/level01.json: Segment_01: its template templates/stage.json has the active gates [GateA, GateB], the "
         "segment's _sectionLoaders are [GateA]",
         "scenes/level01.json: EndScreen: the board data/board.json has no boxes",
+        "scenes/level01.json: EndScreen: LevelEndPanel.boxRevealTime = 25 is outside 0..10 s (time to type out a box)",
         "scenes/level01.json: Segment_01/Lever: EventListener._listenEvent 'Opne' is not an event of Segment_01",
         "scenes/level01.json: Segment_01/Lever: ResourceGenerator._resource 'Coins': no resource manager",
         "data/orphan.json: unknown data asset type 'NoSuchRecord'",

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,15 +66,7 @@ protected:
     }
 
     /// The object at a scene path, active or not.
-    static GameObject& Object(const std::string& path) {
-        const size_t slash = path.find('/');
-        GameObject* top = GameObject::Find(path.substr(0, slash));
-        Transform* found = !top                        ? nullptr
-                           : slash == std::string::npos ? &top->transform()
-                                                        : top->transform().Find(path.substr(slash + 1));
-        if (!found) throw std::runtime_error("test: no object " + path);
-        return found->gameObject();
-    }
+    static GameObject& Object(const std::string& path) { return lt::test::FindObject(path); }
 
     /// Error lines of the game, the engine and the data module.
     std::vector<std::string> Errors() const { return log.Errors(); }

@@ -79,14 +79,7 @@ void MapTest::Open(const MapLayout& layout) {
     engine.Step(kFrame);
 }
 
-GameObject& MapTest::Find(const std::string& path) const {
-    // Roots by name, then children by path, so inactive children are found too.
-    const size_t slash = path.find('/');
-    GameObject* root = GameObject::Find(path.substr(0, slash));
-    Transform* found = !root ? nullptr : slash == std::string::npos ? &root->transform() : root->transform().Find(path.substr(slash + 1));
-    if (!found) throw std::runtime_error("map test: no object " + path);
-    return found->gameObject();
-}
+GameObject& MapTest::Find(const std::string& path) const { return lt::test::FindObject(path); }
 
 std::string MapTest::State(int position) const {
     const LevelNode& node = Node(position);

@@ -66,11 +66,7 @@ protected:
     /// Runs frames until `seconds` of game time have passed.
     void Run(float seconds) { lt::test::StepSeconds(engine, seconds, kFrame); }
 
-    static GameObject& Object(const std::string& path) {
-        GameObject* found = GameObject::Find(path);
-        if (!found) throw std::runtime_error("test: no object " + path + " in scene '" + SceneManagement().activeSceneName() + "'");
-        return *found;
-    }
+    static GameObject& Object(const std::string& path) { return lt::test::FindObject(path); }
     /// Makes the segment at `path` the current one, as its start would.
     static void MakeCurrent(const std::string& path) {
         SceneInstance<SegmentController>::Find()->SetCurrentSegment(*Object(path).GetComponent<Segment>());

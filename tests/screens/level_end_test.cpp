@@ -175,7 +175,8 @@ TEST_F(LevelEnd, ReachedBoxTypesItsTextOverTheRevealTimeAndShowsItsIcon) {
     Earn({"school"});
     StartReport();
     Run(3.0f + kReveal + 3.0f - kFrame);  // the line arrives at the end of this frame or the next
-    while (Panel().GetScore() == 0) engine.Step(kFrame);
+    ASSERT_TRUE(lt::test::StepUntil(engine, [this] { return Panel().GetScore() != 0; }, 2, kFrame))
+        << "the line did not reach the box";
     const std::string full = "Went to school";
     LifeReportBox& box = Box(0);
     EXPECT_EQ(box.choiceText->text(), "W");
@@ -202,6 +203,8 @@ struct ReportCase {
     float zoomOutAfter;  // seconds from the report's start
     float cameraX;       // local x the camera zooms out to
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
 
 class ReportCases : public LevelEnd, public ::testing::WithParamInterface<ReportCase> {};
 
@@ -253,6 +256,8 @@ struct ButtonCase {
     const char* sceneAfter;
     std::vector<std::string> analytics;
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.name; }
 
 class Buttons : public LevelEnd, public ::testing::WithParamInterface<ButtonCase> {
 protected:

@@ -73,17 +73,7 @@ protected:
     /// Runs frames until `seconds` of game time have passed.
     void Run(float seconds) { lt::test::StepSeconds(engine, seconds, kFrame); }
 
-    static GameObject& Object(const std::string& path) {
-        GameObject* object = nullptr;
-        Engine::Current().ForEachObject(
-            [&](GameObject& o) {
-                if (o.Path() == path) object = &o;
-                return object == nullptr;
-            },
-            true);
-        if (!object) throw std::runtime_error("test: no object " + path);
-        return *object;
-    }
+    static GameObject& Object(const std::string& path) { return lt::test::FindObject(path); }
     static Segment& SegmentAt(const std::string& path) { return *Object(path).GetComponent<Segment>(); }
 
     /// An analytics event's name, or a progression design event's id.

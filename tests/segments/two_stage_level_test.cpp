@@ -3,6 +3,7 @@
 // headless in fixed steps.
 
 #include "platform/nav/nav_mesh_obstacle.h"
+#include "platform/nav/nav_mesh_source.h"
 #include "platform/physics/collider_shapes.h"
 #include "platform/physics/rigidbody.h"
 #include "player/life_point.h"
@@ -51,6 +52,23 @@ TEST_F(TwoStageLevel, FirstStageStartsByItselfAndTheOtherStaysHidden) {
     EXPECT_FLOAT_EQ(WipeRadius(), 1.0f);
     EXPECT_EQ(counter->counterText->text(), "0 / 3");
     EXPECT_TRUE(Object("S1/Gate/Door").GetComponent<NavMeshObstacle>()->isCarving());
+}
+
+TEST_F(TwoStageLevel, BeforeEndKeepsTheStageOutOfLaterPathBuilds) {
+    const NavMeshModifier* modifier = second().GetComponent<NavMeshModifier>();
+    ASSERT_NE(modifier, nullptr);
+    ASSERT_FALSE(modifier->ignoreFromBuild);  // a hidden stage has not been baked yet
+    int beforeEnds = 0;
+    struct Counter : Component {
+        int* count = nullptr;
+        void Count() { ++*count; }
+    };
+    Counter& listener = GameObject::Create("Listener").AddComponent<Counter>();
+    listener.count = &beforeEnds;
+    second().OnBeforeEnd.Add(&listener, &Counter::Count);
+    second().SegmentBeforeEnd();
+    EXPECT_EQ(beforeEnds, 1);
+    EXPECT_TRUE(modifier->ignoreFromBuild);
 }
 
 TEST_F(TwoStageLevel, GatePassageRunsTheWholeProgression) {

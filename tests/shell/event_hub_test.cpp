@@ -61,18 +61,6 @@ TEST_F(EventHubTest, RaisingWithoutSubscribersDoesNothingAndReportsNothing) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(EventHubTest, DeclaredHooksTakeHandlers) {
-    auto& listener = GameObject::Create("Listener").AddComponent<Listener>();
-    for (Event<>* hook : {&EventManager::OnLevelRestart, &EventManager::OnLevelStart, &EventManager::OnLevelComplete,
-                          &EventManager::OnSegmentStarted, &EventManager::OnSegmentSuccess,
-                          &EventManager::OnSegmentFailed, &EventManager::OnSegmentDuration}) {
-        hook->Add(&listener, &Listener::First);
-        EXPECT_EQ(hook->size(), 1u);
-        hook->Remove(&listener, &Listener::First);
-        EXPECT_TRUE(hook->empty());
-    }
-}
-
 void Heard() {}
 
 TEST(EventHubResetTest, ANewEngineStartsWithAnEmptyHub) {

@@ -46,6 +46,23 @@ T& Find(std::string_view path) {
     }
 }
 
+/// The object at `path` (a hierarchy path from a root, or a name), active or not: active objects
+/// are looked at first, so a name shared with a switched-off object finds the live one.
+inline GameObject& FindObject(std::string_view path) {
+    const bool byName = path.find('/') == std::string_view::npos;
+    GameObject* found = nullptr;
+    for (bool includeInactive : {false, true}) {
+        Engine::Current().ForEachObject(
+            [&](GameObject& object) {
+                if ((byName && object.name() == path) || object.Path() == path) found = &object;
+                return found == nullptr;
+            },
+            includeInactive);
+        if (found) return *found;
+    }
+    throw std::runtime_error("test: no object '" + std::string(path) + "'");
+}
+
 inline Vector3 PositionOf(std::string_view path) { return Find(path).transform().position(); }
 inline void MoveTo(std::string_view path, Vector3 position) { Find(path).transform().SetPosition(position); }
 

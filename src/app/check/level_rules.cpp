@@ -1,6 +1,7 @@
 #include "check/level_rules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -13,10 +14,10 @@
 #include "player/transfer_object.h"
 #include "scenario/afterlife/ghost.h"
 #include "screens/level_end_panel.h"
-#include "segments/life_report.h"
 #include "segments/event_firer.h"
 #include "segments/event_listener.h"
 #include "segments/event_transfer_object.h"
+#include "segments/life_report.h"
 #include "segments/resource_components.h"
 #include "segments/resource_manager.h"
 #include "segments/section_loader.h"
@@ -38,6 +39,13 @@ constexpr const char* kLevelSingletons[] = {"SegmentController", "TickIcon",    
 // What every segment object carries for its stage to run.
 constexpr const char* kSegmentParts[] = {"EventTransferObject", "ResourceManager", "PathBaker", "NavMeshModifier"};
 
+/// A number in its shortest round-trip form ("0.5", "12").
+std::string ShortNumber(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 struct SceneRules {
     const LoadedScene& scene;
     int sceneCount;
@@ -45,6 +53,26 @@ struct SceneRules {
 
     void Report(const GameObject* where, std::string message) const {
         findings.push_back({scene.file, where ? where->Path() : std::string(), std::move(message)});
+    }
+
+    /// A numeric field whose registration gives a range holds a value outside it.
+    void FieldRanges() const {
+        for (const Component* component : All<Component>()) {
+            const TypeInfo* type = FindType(std::type_index(typeid(*component)));
+            if (!type) continue;
+            const void* owner = component;  // registry pointers to components are Component*
+            type->ForEachField([&](const FieldInfo& field) {
+                if (!field.range || !field.number) return;
+                const double value = field.number(owner);
+                const auto [min, max] = *field.range;
+                if (value >= min && value <= max) return;
+                std::string message = type->name + "." + field.name + " = " + ShortNumber(value) + " is outside " +
+                                      ShortNumber(min) + ".." + ShortNumber(max);
+                if (!field.unit.empty()) message += " " + field.unit;
+                if (!field.doc.empty()) message += " (" + field.doc + ")";
+                Report(&component->gameObject(), std::move(message));
+            });
+        }
     }
 
     template <class T>
@@ -234,6 +262,7 @@ void CheckScene(const LoadedScene& scene, int sceneCount, Findings& findings) {
     rules.Boards();
     rules.EventNames();
     rules.ResourceNames();
+    rules.FieldRanges();
 }
 
 void CheckSegmentData(Findings& findings) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/core/hierarchy_version.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/static_reset.h"
@@ -246,21 +247,20 @@ void Engine::AddToFrameLists(Component& c) {
     }
 }
 
-void Engine::RemoveFromFrameLists(Component& c) {
-    for (int k = 0; k < Component::kFrameCallCount; ++k) {
-        if (c._frameSlot[k] < 0) continue;
-        _frameLists[k].items[c._frameSlot[k]] = nullptr;
-        ++_frameLists[k].holes;
-        c._frameSlot[k] = -1;
-    }
-}
-
-void Engine::DropFrameCall(Component& c, int call) {
-    c._frameCalls &= static_cast<uint8_t>(~(1u << call));
+void Engine::LeaveFrameList(Component& c, int call) {
     if (c._frameSlot[call] < 0) return;
     _frameLists[call].items[c._frameSlot[call]] = nullptr;
     ++_frameLists[call].holes;
     c._frameSlot[call] = -1;
+}
+
+void Engine::RemoveFromFrameLists(Component& c) {
+    for (int k = 0; k < Component::kFrameCallCount; ++k) LeaveFrameList(c, k);
+}
+
+void Engine::DropFrameCall(Component& c, int call) {
+    c._frameCalls &= static_cast<uint8_t>(~(1u << call));
+    LeaveFrameList(c, call);
 }
 
 void Engine::RunFrameList(int call) {
@@ -423,6 +423,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (!detail::FindObject(id)) return;
     RemoveFromFrameLists(c);
     std::erase_if(object._components, [&](const auto& owned) { return owned.get() == &c; });
+    detail::HierarchyChanged();
 }
 
 void Engine::DestroyAll() {

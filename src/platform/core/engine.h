@@ -5,9 +5,9 @@
 //   starts pending from the last frame
 //   fixed steps, as many as the accumulated time asks: FixedUpdate, the systems' fixed step
 //     (physics and its trigger and collision calls), routines waiting for the fixed step
-//   pending Start calls, Update
+//   pending Start calls, Update, the systems' update pass (tweens)
 //   routines waiting for the next frame, for seconds, until or while a condition
-//   the systems' frame update (tweens, path finding, animation), pending Start calls, LateUpdate
+//   the systems' frame update (path finding, animation, UI), pending Start calls, LateUpdate
 //   the systems' render
 //   routines waiting for the end of the frame
 //   deferred destruction, then deferred work (scene changes)
@@ -157,6 +157,8 @@ private:
     void FlushStarts();
     void AddToFrameLists(Component& component);
     void RemoveFromFrameLists(Component& component);
+    /// Takes the component out of one frame list (a hole until the list is compacted).
+    void LeaveFrameList(Component& component, int call);
     void RunFrameList(int call);
     void CompactFrameList(int call);
     void RunFixedSteps();

@@ -5,9 +5,10 @@
 // by that pair, so removing the same pair removes it (the last one added, when added twice), and
 // removing one that is not there does nothing. Invoke calls the handlers in the order they were
 // added, as they stood when it began: handlers added or removed meanwhile take effect from the
-// next invoke. A handler whose target is destroyed is skipped; a missing-object error in one
-// handler is logged and the next one still runs. The owner of an event invokes it; others add and
-// remove handlers as they are enabled and disabled.
+// next invoke. A handler whose target is destroyed is skipped and dropped from the list, so a
+// handler cannot outlive its object; a missing-object error in one handler is logged and the
+// next one still runs. The owner of an event invokes it; others add and remove handlers as they
+// are enabled and disabled.
 //
 // The process counts the handlers added to its events and not yet removed (LiveHandlerCount), so
 // a soak can see handlers left behind; invoking does not touch the count.
@@ -84,7 +85,10 @@ public:
                 // The id came from a live object and slots are never removed, so the index is in
                 // range; a slot keeps its object until its generation moves on.
                 const detail::ObjectSlot& slot = detail::g_objectSlots[h.target.index];
-                if (slot.generation != h.target.generation) continue;
+                if (slot.generation != h.target.generation) {
+                    Prune(i);
+                    continue;
+                }
                 target = slot.object;
             }
             _cursor = i;
@@ -103,7 +107,7 @@ public:
         }
     }
 
-    /// Handlers that would be called now, dead targets included.
+    /// Handlers that would be called now, dead targets not yet dropped included.
     size_t size() const { return _live; }
     bool empty() const { return _live == 0; }
     void Clear() {
@@ -153,6 +157,14 @@ private:
             _handlers[found].removedAt = _serial;
             _hasRemoved = true;
         }
+    }
+
+    /// A handler whose target is gone can never run again: it leaves the list as a removed one.
+    void Prune(size_t i) {
+        Handler& h = _handlers[i];
+        if (h.removedAt == kLive) Untrack(1);  // one removed meanwhile is no longer counted
+        h.removedAt = 0;                       // before every serial: skipped from now on
+        _hasRemoved = true;
     }
 
     void Track(size_t added) {

@@ -1,6 +1,7 @@
 #include "platform/core/game_object.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/hierarchy_version.h"
 #include "platform/core/scene.h"
 
 namespace lt {
@@ -40,10 +41,18 @@ GameObject& GameObject::Create(std::string name, Transform* parent, bool active,
     return object;
 }
 
+namespace {
+uint64_t g_hierarchyVersion = 0;
+}  // namespace
+
+uint64_t HierarchyVersion() { return g_hierarchyVersion; }
+void detail::HierarchyChanged() { ++g_hierarchyVersion; }
+
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component& c = *component;
     _components.push_back(std::move(component));
+    detail::HierarchyChanged();
     if (_activeInHierarchy) Engine::Current().AwakeAndEnable(c);
     return c;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/hierarchy_version.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 
@@ -151,6 +152,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     else
         object._scene->RemoveRoot(*this);
     _parent = parent;
+    detail::HierarchyChanged();
     Scene* scene = parent ? parent->gameObject()._scene : object._scene;
     if (parent)
         parent->_children.push_back(this);

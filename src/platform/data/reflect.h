@@ -83,6 +83,33 @@ struct MethodArg<EventData> {
 
 }  // namespace detail
 
+/// What a registration block may add to a field it has just named:
+/// field("_typeTime", &T::_typeTime).range(0, 10).unit("s").doc("time to type out a box").
+template <class M>
+class FieldSpec {
+public:
+    FieldSpec(TypeInfo& info, size_t index) : _info(info), _index(index) {}
+    /// The values that make sense, both ends included; numeric fields only.
+    FieldSpec& range(double min, double max) {
+        static_assert(std::is_arithmetic_v<M> && !std::is_same_v<M, bool>, "a range is for a numeric field");
+        Field().range = std::make_pair(min, max);
+        return *this;
+    }
+    FieldSpec& unit(std::string text) {
+        Field().unit = std::move(text);
+        return *this;
+    }
+    FieldSpec& doc(std::string text) {
+        Field().doc = std::move(text);
+        return *this;
+    }
+
+private:
+    FieldInfo& Field() const { return _info.fields[_index]; }
+    TypeInfo& _info;
+    size_t _index;
+};
+
 /// The calls a registration block makes: field(...) and method(...).
 template <class T>
 class TypeBuilder {
@@ -92,7 +119,7 @@ public:
 protected:
     /// A serialised field declared by T.
     template <class M>
-    void field(std::string name, M T::*member) {
+    FieldSpec<M> field(std::string name, M T::*member) {
         FieldInfo f;
         f.name = std::move(name);
         f.read = [member](void* owner, const DataNode& value, ReadContext& context) {
@@ -108,7 +135,10 @@ protected:
         f.describe = [member](const void* owner, std::string& out) {
             DescribeValue<M>(detail::FromErased<T>(owner)->*member, out);
         };
+        if constexpr (std::is_arithmetic_v<M> && !std::is_same_v<M, bool>)
+            f.number = [member](const void* owner) { return static_cast<double>(detail::FromErased<T>(owner)->*member); };
         info.fields.push_back(std::move(f));
+        return FieldSpec<M>(info, info.fields.size() - 1);
     }
 
     /// A method designer callbacks may name; it takes nothing or one bool, int, float, string,

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -40,6 +41,13 @@ struct FieldInfo {
     std::function<void(void* owner, const Remapper& map)> remap;
     /// Appends the current value as a short text, for inspectors (DescribeValue).
     std::function<void(const void* owner, std::string& out)> describe;
+    /// The value as a number, for numeric fields only (range checks).
+    std::function<double(const void* owner)> number;
+    // What a registration says of the field, where it applies: its meaning to a designer, its
+    // unit and the values that make sense (lifetrail check reports a value outside them).
+    std::string doc;
+    std::string unit;
+    std::optional<std::pair<double, double>> range;
 };
 
 struct MethodInfo {

@@ -331,21 +331,17 @@ std::shared_ptr<const SourceFile> ParseFile(std::string path, std::string_view t
     return file;
 }
 
-SceneDesc CompileScene(std::shared_ptr<const SourceFile> file, ContentLibrary& library) {
+namespace {
+
+/// Compiles one file with `body(compiler, top node, scope)`; an error of this file is named by it.
+template <class Body>
+SceneDesc CompileFile(std::shared_ptr<const SourceFile> file, ContentLibrary& library, Body body) {
     SceneDesc desc;
     desc.files.push_back(file);
     Compiler compiler(desc, library);
     const int scope = compiler.NewScope(file->path);
     try {
-        DataNode top = Node(file->doc);
-        top.ExpectObject();
-        top.ForEachMember([](const std::string& key, DataNode) {
-            if (key != "objects") throw DataError("unknown key '" + key + "' of a scene file (it holds \"objects\")");
-        });
-        DataNode objects = top.Find("objects");
-        if (!objects.present()) return desc;
-        objects.ExpectArray();
-        for (size_t i = 0; i < objects.size(); ++i) compiler.Object(objects[i], -1, scope);
+        body(compiler, Node(file->doc), scope);
     } catch (const DataError& error) {
         if (error.where().rfind("data: ", 0) == 0) throw;  // from another file, named already
         throw error.Inside("data: " + file->path);
@@ -353,18 +349,24 @@ SceneDesc CompileScene(std::shared_ptr<const SourceFile> file, ContentLibrary& l
     return desc;
 }
 
+}  // namespace
+
+SceneDesc CompileScene(std::shared_ptr<const SourceFile> file, ContentLibrary& library) {
+    return CompileFile(std::move(file), library, [](Compiler& compiler, DataNode top, int scope) {
+        top.ExpectObject();
+        top.ForEachMember([](const std::string& key, DataNode) {
+            if (key != "objects") throw DataError("unknown key '" + key + "' of a scene file (it holds \"objects\")");
+        });
+        DataNode objects = top.Find("objects");
+        if (!objects.present()) return;
+        objects.ExpectArray();
+        for (size_t i = 0; i < objects.size(); ++i) compiler.Object(objects[i], -1, scope);
+    });
+}
+
 SceneDesc CompileTemplate(std::shared_ptr<const SourceFile> file, ContentLibrary& library) {
-    SceneDesc desc;
-    desc.files.push_back(file);
-    Compiler compiler(desc, library);
-    const int scope = compiler.NewScope(file->path);
-    try {
-        compiler.Object(Node(file->doc), -1, scope);
-    } catch (const DataError& error) {
-        if (error.where().rfind("data: ", 0) == 0) throw;
-        throw error.Inside("data: " + file->path);
-    }
-    return desc;
+    return CompileFile(std::move(file), library,
+                       [](Compiler& compiler, DataNode top, int scope) { compiler.Object(top, -1, scope); });
 }
 
 }  // namespace lt::detail

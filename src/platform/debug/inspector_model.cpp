@@ -78,8 +78,13 @@ void InspectorModel::AddComponents(const GameObject& object) {
         }
         if (!type) continue;
         const void* owner = component.get();  // registry pointers to components are Component*
-        type->ForEachField(
-            [&](const FieldInfo& field) { field.describe(owner, NextComponentRow(false, field.name).text); });
+        type->ForEachField([&](const FieldInfo& field) {
+            std::string& text = NextComponentRow(false, field.name).text;
+            field.describe(owner, text);
+            // What the registration says of the field, beside its value.
+            if (!field.unit.empty()) text.append(" ").append(field.unit);
+            if (!field.doc.empty()) text.append("  (").append(field.doc).append(")");
+        });
     }
 }
 

@@ -36,41 +36,33 @@ RaycastHit MakeHit(ColliderSlot& slot, Vector3 point, Vector3 normal, float dist
     return hit;
 }
 
-struct NearestRay final : btCollisionWorld::ClosestRayResultCallback {
-    NearestRay(const btVector3& from, const btVector3& to, int layerMask, QueryTriggers triggers)
-        : ClosestRayResultCallback(from, to), layerMask(layerMask), triggers(triggers) {
-        m_collisionFilterGroup = detail::kGroupQuery;
-        m_collisionFilterMask = detail::kAllGroups;
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
-        ColliderSlot* slot = detail::ResolveCollider(result.m_collisionObject, child);
-        if (!Selects(slot, layerMask, triggers)) return m_closestHitFraction;
-        hitSlot = slot;
-        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
-    }
-    int layerMask;
-    QueryTriggers triggers;
-    ColliderSlot* hitSlot = nullptr;
-};
+const btCollisionObject* HitObject(const btCollisionWorld::LocalRayResult& result) { return result.m_collisionObject; }
+const btCollisionObject* HitObject(const btCollisionWorld::LocalConvexResult& result) {
+    return result.m_hitCollisionObject;
+}
 
-struct NearestSweep final : btCollisionWorld::ClosestConvexResultCallback {
-    NearestSweep(const btVector3& from, const btVector3& to, int layerMask, QueryTriggers triggers)
-        : ClosestConvexResultCallback(from, to), layerMask(layerMask), triggers(triggers) {
-        m_collisionFilterGroup = detail::kGroupQuery;
-        m_collisionFilterMask = detail::kAllGroups;
+// The closest hit of a ray (Closest: Bullet's ray callback) or a sweep (its convex callback)
+// among the colliders the query selects.
+template <class Closest, class Result>
+struct Nearest final : Closest {
+    Nearest(const btVector3& from, const btVector3& to, int layerMask, QueryTriggers triggers)
+        : Closest(from, to), layerMask(layerMask), triggers(triggers) {
+        this->m_collisionFilterGroup = detail::kGroupQuery;
+        this->m_collisionFilterMask = detail::kAllGroups;
     }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    btScalar addSingleResult(Result& result, bool normalInWorldSpace) override {
         const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
-        ColliderSlot* slot = detail::ResolveCollider(result.m_hitCollisionObject, child);
-        if (!Selects(slot, layerMask, triggers)) return m_closestHitFraction;
+        ColliderSlot* slot = detail::ResolveCollider(HitObject(result), child);
+        if (!Selects(slot, layerMask, triggers)) return this->m_closestHitFraction;
         hitSlot = slot;
-        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+        return Closest::addSingleResult(result, normalInWorldSpace);
     }
     int layerMask;
     QueryTriggers triggers;
     ColliderSlot* hitSlot = nullptr;
 };
+using NearestRay = Nearest<btCollisionWorld::ClosestRayResultCallback, btCollisionWorld::LocalRayResult>;
+using NearestSweep = Nearest<btCollisionWorld::ClosestConvexResultCallback, btCollisionWorld::LocalConvexResult>;
 
 struct Overlaps final : btCollisionWorld::ContactResultCallback {
     Overlaps(const btCollisionObject* probe, int layerMask, QueryTriggers triggers)

@@ -163,14 +163,7 @@ MeshHandle GlDevice::CreateMesh(const MeshData& data) {
 
 bool GlDevice::UpdateMesh(MeshHandle mesh, const MeshData& data) {
     GlMesh* record = _meshes.Find(mesh);
-    if (!record) {
-        LogError("render: UpdateMesh: the mesh handle is null or destroyed");
-        return false;
-    }
-    if (std::string problem = data.Validate(); !problem.empty()) {
-        LogError("render: UpdateMesh: " + problem);
-        return false;
-    }
+    if (!CheckMeshUpdate(record != nullptr, data)) return false;
     UploadMesh(*record, data);
     return true;
 }

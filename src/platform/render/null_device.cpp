@@ -56,14 +56,7 @@ public:
     }
     bool UpdateMesh(MeshHandle mesh, const MeshData& data) override {
         NullMesh* record = _meshes.Find(mesh);
-        if (!record) {
-            LogError("render: UpdateMesh: the mesh handle is null or destroyed");
-            return false;
-        }
-        if (std::string problem = data.Validate(); !problem.empty()) {
-            LogError("render: UpdateMesh: " + problem);
-            return false;
-        }
+        if (!CheckMeshUpdate(record != nullptr, data)) return false;
         record->triangles = static_cast<int>(data.indices.size() / 3);
         return true;
     }

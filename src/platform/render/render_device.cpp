@@ -53,6 +53,18 @@ bool RenderDevice::CheckSize(const char* call, int width, int height) {
     return false;
 }
 
+bool RenderDevice::CheckMeshUpdate(bool found, const MeshData& data) {
+    if (!found) {
+        LogError("render: UpdateMesh: the mesh handle is null or destroyed");
+        return false;
+    }
+    if (std::string problem = data.Validate(); !problem.empty()) {
+        LogError("render: UpdateMesh: " + problem);
+        return false;
+    }
+    return true;
+}
+
 bool RenderDevice::CheckImage(const char* call, const Image& image) {
     if (!CheckSize(call, image.width, image.height)) return false;
     if (image.pixels.size() == static_cast<size_t>(image.width) * image.height * 4) return true;

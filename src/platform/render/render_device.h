@@ -158,6 +158,8 @@ protected:
     /// (with an error line naming the call) when the size or the image is unusable.
     static bool CheckSize(const char* call, int width, int height);
     static bool CheckImage(const char* call, const Image& image);
+    /// An UpdateMesh may go ahead: the handle named a mesh (`found`) and the data is sound.
+    static bool CheckMeshUpdate(bool found, const MeshData& data);
 
 private:
     void ReportUnknownProperty(const std::string& shaderName, const std::string& property);

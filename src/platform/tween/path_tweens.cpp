@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "platform/core/random.h"
-#include "platform/core/transform.h"
-#include "platform/tween/tween_system.h"
+#include "platform/tween/transform_slot.h"
 
 namespace lt {
 namespace {
 
-Transform* TargetOf(const TweenSlot& slot) { return static_cast<Transform*>(detail::FindObject(slot.targetId)); }
+using detail::ReadVector;
+using detail::TargetOf;
 
 float OutQuad(float t) { return 1 - (1 - t) * (1 - t); }
 
@@ -30,15 +30,6 @@ Vector3 PathOffset(const TweenCold& cold, float t) {
         begin += length;
     }
     return cold.path.back();
-}
-
-template <auto Get>
-bool ReadPathStart(TweenSlot& slot, TweenCold&, float* current) {
-    Transform* t = TargetOf(slot);
-    if (!t) return false;
-    Vector3 v = (t->*Get)();
-    for (int i = 0; i < 3; ++i) current[i] = v[i];
-    return true;
 }
 
 template <auto Set>
@@ -66,9 +57,9 @@ bool ApplyRotationOffset(TweenSlot& slot, TweenCold& cold, float eased, int) {
     return true;
 }
 
-constexpr TweenKind kPathPosition{"Punch/Shake Position", ReadPathStart<&Transform::localPosition>, nullptr,
+constexpr TweenKind kPathPosition{"Punch/Shake Position", ReadVector<&Transform::localPosition>, nullptr,
                                   ApplyPathOffset<&Transform::SetLocalPosition>};
-constexpr TweenKind kPathScale{"Punch/Shake Scale", ReadPathStart<&Transform::localScale>, nullptr,
+constexpr TweenKind kPathScale{"Punch/Shake Scale", ReadVector<&Transform::localScale>, nullptr,
                                ApplyPathOffset<&Transform::SetLocalScale>};
 constexpr TweenKind kPathRotation{"Punch/Shake Rotation", ReadRotationStart, nullptr, ApplyRotationOffset};
 

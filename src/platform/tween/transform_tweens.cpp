@@ -1,23 +1,14 @@
 // Tweens of a transform's position, rotation and scale.
 
-#include "platform/core/transform.h"
-#include "platform/tween/tween_system.h"
+#include "platform/tween/transform_slot.h"
 
 namespace lt {
 namespace {
 
-Transform* TargetOf(const TweenSlot& slot) { return static_cast<Transform*>(detail::FindObject(slot.targetId)); }
+using detail::ReadVector;
+using detail::TargetOf;
 
 // ---- Vectors and single axes: position, local position, scale ----
-
-template <auto Get>
-bool ReadVector(TweenSlot& slot, TweenCold&, float* current) {
-    Transform* t = TargetOf(slot);
-    if (!t) return false;
-    Vector3 v = (t->*Get)();
-    for (int i = 0; i < 3; ++i) current[i] = v[i];
-    return true;
-}
 
 template <auto Set>
 bool ApplyVector(TweenSlot& slot, TweenCold&, float eased, int loop) {

@@ -20,6 +20,11 @@ constexpr double kMinDelta = 1e-9;
 
 constexpr uint8_t Bit(TweenCold::CallbackId id) { return static_cast<uint8_t>(1u << id); }
 
+// Any failure of a getter or setter but a gone target is a fault: it ends the tween with a line.
+void ReportTargetError(const TweenSlot& slot, const char* accessor, const std::exception& error) {
+    LogError(std::string("tween: ") + (slot.kind ? slot.kind->name : "Sequence") + " " + accessor + ": " + error.what());
+}
+
 }  // namespace
 
 double TweenSlot::FullDuration() const {
@@ -68,8 +73,11 @@ inline bool TweenSystem::ApplyKind(TweenSlot& slot, uint32_t index, float eased,
     bool alive;
     try {
         alive = slot.kind->apply(slot, _cold[index], eased, slot.loopType == LoopType::Incremental ? loop : 0);
-    } catch (const std::exception&) {
-        alive = false;  // safe mode: a failing setter ends the tween quietly
+    } catch (const MissingObjectError&) {
+        alive = false;  // the target is gone: the tween ends quietly
+    } catch (const std::exception& error) {
+        ReportTargetError(slot, "setter", error);
+        alive = false;
     }
     if (!alive) KillNow(index, false);
     return alive;
@@ -127,8 +135,11 @@ bool TweenSystem::StartTween(uint32_t index, bool fireCallback) {
         bool alive;
         try {
             alive = kind->read(_slots[index], _cold[index], current);
-        } catch (const std::exception&) {
-            alive = false;  // safe mode: a failing getter ends the tween quietly
+        } catch (const MissingObjectError&) {
+            alive = false;  // the target is gone: the tween ends quietly
+        } catch (const std::exception& error) {
+            ReportTargetError(_slots[index], "getter", error);
+            alive = false;
         }
         if (!alive) {
             KillNow(index, false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/hierarchy_version.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
@@ -38,27 +39,34 @@ void UiSystem::SetTextMeasurer(std::shared_ptr<const TextMeasurer> measurer) {
 
 void UiSystem::AddCanvas(Canvas& canvas) {
     if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.emplace_back(canvas);
+    _nestingVersion = UINT64_MAX;  // the list changed
 }
 
 void UiSystem::RemoveCanvas(Canvas& canvas) {
     std::erase_if(_canvases, [&](const Ref<Canvas>& c) { return c == &canvas || !c; });
+    _nestingVersion = UINT64_MAX;
 }
-
-namespace {
 
 /// An enabled canvas that is not inside another (which draws it as part of itself).
-bool IsEnabledRoot(const Canvas* canvas) {
+bool UiSystem::IsEnabledRoot(size_t index) const {
+    const Canvas* canvas = _canvases[index].Get();
     if (!canvas || !canvas->isActiveAndEnabled()) return false;
-    const Transform* parent = canvas->transform().parent();
-    return !parent || !parent->gameObject().GetComponentInParent<Canvas>(true);
+    if (_nestingVersion != HierarchyVersion() || _nested.size() != _canvases.size()) {
+        _nested.assign(_canvases.size(), false);
+        for (size_t i = 0; i < _canvases.size(); ++i) {
+            const Canvas* each = _canvases[i].Get();
+            const Transform* parent = each ? each->transform().parent() : nullptr;
+            _nested[i] = parent && parent->gameObject().GetComponentInParent<Canvas>(true);
+        }
+        _nestingVersion = HierarchyVersion();
+    }
+    return !_nested[index];
 }
-
-}  // namespace
 
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
     std::vector<Canvas*> roots;
-    for (const Ref<Canvas>& ref : _canvases)
-        if (Canvas* canvas = ref.Get(); IsEnabledRoot(canvas)) roots.push_back(canvas);
+    for (size_t i = 0; i < _canvases.size(); ++i)
+        if (IsEnabledRoot(i)) roots.push_back(_canvases[i].Get());
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     return roots;
 }
@@ -67,7 +75,7 @@ void UiSystem::ForceUpdateCanvases() {
     // Layouts do not depend on draw order: no sorted copy, so no allocation each frame. By index,
     // as a canvas enabled meanwhile is appended.
     for (size_t i = 0; i < _canvases.size(); ++i)
-        if (Canvas* canvas = _canvases[i].Get(); IsEnabledRoot(canvas)) canvas->rectTransform().ForceUpdateRectTransforms();
+        if (IsEnabledRoot(i)) _canvases[i]->rectTransform().ForceUpdateRectTransforms();
 }
 
 }  // namespace lt

@@ -6,6 +6,7 @@
 // The app sets the screen size from the window; the renderer installs a font-backed text
 // measurer and the main camera's projection (for waypoint markers).
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
 private:
     Vector2Int _screenSize{828, 1792};
     std::vector<Ref<Canvas>> _canvases;  // in the order they were enabled
+    // Whether each canvas sits inside another, as of _nestingVersion of the hierarchy: parents
+    // are walked again only after an object changed parent or components, or the list changed.
+    mutable std::vector<bool> _nested;
+    mutable uint64_t _nestingVersion = UINT64_MAX;
+    bool IsEnabledRoot(size_t index) const;
     std::shared_ptr<const TextMeasurer> _textMeasurer;
     std::shared_ptr<const ScreenProjector> _worldProjector;
     EventSystem _eventSystem;

@@ -2,8 +2,8 @@
 // AfterLifeSequence: the character's afterlife that closes every level, on the afterlife camera's
 // object. The closing wipe that ends the scenario starts it: the afterlife camera takes over,
 // the wipe opens onto the graveyard, and either a grave stone drops into place (ordinary ending)
-// or the ghost already stands there and waves (special ending); then OnAfterLifeSequenceLoad
-// starts the end screen's life report. When the report is complete the ghost fades in, grows a
+// or the ghost already stands there and waves (special ending); then the hub's
+// OnAfterLifeSequenceLoad starts the end screen's life report. When the report is complete the ghost fades in, grows a
 // halo (heaven) or devil horns (hell) and rises or sinks; or, in the special ending, it dances.
 // OnAfterLifeCompleted then shows the end screen's buttons.
 //
@@ -27,9 +27,6 @@ class AfterLifeSequence : public Component {
     LT_REFLECT(AfterLifeSequence);
 
 public:
-    // Static so that the end screen can subscribe on its creation without linking this library
-    // (the segments' programs link the end screen alone); there is one afterlife per level scene.
-
     /// The OnBlackScreenClose handler: shows the afterlife scene.
     void StartAfterLifeSequence();
     /// The OnLifeReportsCompleted handler: the ghost appears (ordinary) or dances (special).

@@ -166,6 +166,35 @@ TEST_F(EventTest, DestroyedTargetsAreSkippedAndErrorsDoNotStopTheRest) {
     EXPECT_EQ(log.Errors()[0], "core: Listener on 'b': event handler: missing object: Transform is not set");
 }
 
+TEST_F(EventTest, RemovingADuplicateRemovesTheLastOneAdded) {
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    event.Add(&a, &Listener::OnA);
+    event.Add(&b, &Listener::OnA);
+    event.Add(&a, &Listener::OnA);
+    event.Remove(&a, &Listener::OnA);
+    event.Invoke(1);
+    EXPECT_THAT(g_calls, ElementsAre("a.A1", "b.A1"));
+    event.Remove(&a, &Listener::OnA);
+    event.Invoke(2);
+    EXPECT_THAT(g_calls, ElementsAre("a.A1", "b.A1", "b.A2"));
+}
+
+TEST_F(EventTest, AnInvokeDropsTheHandlersOfDestroyedTargets) {
+    const size_t before = engine.handlerCount();
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    event.Add(&a, &Listener::OnA);
+    event.Add(&b, &Listener::OnA);
+    engine.DestroyImmediate(a.gameObject());
+    EXPECT_EQ(event.size(), 2u);  // held until the event runs
+    event.Invoke(1);
+    EXPECT_EQ(event.size(), 1u);
+    EXPECT_EQ(engine.handlerCount(), before + 1);
+    event.Invoke(2);
+    EXPECT_THAT(g_calls, ElementsAre("b.A1", "b.A2"));
+}
+
 TEST_F(EventTest, EveryHandlerRemovingItselfEmptiesTheEvent) {
     std::vector<Listener*> listeners;
     for (int i = 0; i < 50; ++i) {

@@ -106,6 +106,25 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsThisFrameAndUpdatesFromThe
                                    "N.LateUpdate"));
 }
 
+TEST_F(LifecycleTest, AComponentReEnabledDuringAPassRunsOncePerFrameAfterwards) {
+    Recorder& toggler = AddRecorder(trace, "T");
+    Recorder& toggled = AddRecorder(trace, "B");
+    Time::SetFixedDeltaTime(1.0f);
+    engine.Step(0.1f);
+    trace.clear();
+    toggler.hook = [&toggled](Recorder&, const std::string& call) {
+        if (call != "Update") return;
+        toggled.SetEnabled(false);
+        toggled.SetEnabled(true);
+    };
+    engine.Step(0.1f);
+    toggler.hook = nullptr;
+    engine.Step(0.1f);
+    // Re-enabled after its turn, it waits for the next pass as a new one would, then runs once.
+    EXPECT_THAT(trace, ElementsAre("T.Update", "B.OnDisable", "B.OnEnable", "T.LateUpdate", "B.LateUpdate",
+                                   "T.Update", "B.Update", "T.LateUpdate", "B.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
     Recorder& parent = AddRecorder(trace, "P");
     Recorder& child = AddRecorder(trace, "C", &parent.transform());

@@ -10,6 +10,8 @@ struct BadCase {
     const char* file;
     const char* error;
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const BadCase& c, std::ostream* out) { *out << c.file; }
 
 const BadCase kCases[] = {
     {"bad/syntax.json",

@@ -18,7 +18,7 @@ class Unlisted : public Component {};
 
 LT_REGISTER_COMPONENT(InspectedLamp, Component) {
     field("on", &InspectedLamp::on);
-    field("power", &InspectedLamp::power);
+    field("power", &InspectedLamp::power).range(0, 5).unit("W").doc("light given");
     field("target", &InspectedLamp::target);
 }
 
@@ -87,7 +87,7 @@ TEST_F(InspectorModelTest, TheSelectionShowsItsComponentsAndTheirCurrentValues) 
     model.Refresh(engine);
     EXPECT_EQ(ComponentText(), (std::vector<std::string>{"Transform", "  position = (1, 2, 3)", "  rotation = (0, 0, 0)",
                                                          "  scale = (1, 1, 1)", "InspectedLamp", "  on = true",
-                                                         "  power = 1.5", "  target = Target", "Unlisted (disabled)"}));
+                                                         "  power = 1.5 W  (light given)", "  target = Target", "Unlisted (disabled)"}));
 
     lamp.power = 3;
     engine.Destroy(target);

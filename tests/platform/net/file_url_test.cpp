@@ -19,6 +19,8 @@ struct FileCase {
     std::string body;    // expected on success
     std::string error;   // expected start of the error text; empty for success
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 
 class WebClientFileUrl : public ::testing::TestWithParam<FileCase> {
 protected:

@@ -38,6 +38,8 @@ struct ServerCase {
     bool timedOut;
     bool tooLarge;
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const ServerCase& c, std::ostream* out) { *out << c.name; }
 
 class WebClientServerCase : public ::testing::TestWithParam<ServerCase> {
 protected:

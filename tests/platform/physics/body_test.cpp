@@ -37,6 +37,8 @@ struct ForceCase {
     float mass;
     float expectedDeltaV;  // for a push of 10 along +X, dt 0.02
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const ForceCase& c, std::ostream* out) { *out << "mode " << static_cast<int>(c.mode) << ", mass " << c.mass; }
 
 class ForceModeTest : public ::testing::TestWithParam<ForceCase> {
 protected:
@@ -147,6 +149,8 @@ struct MaterialCase {
     float maxHeightAfterBounce;
     float minSlide, maxSlide;  // how far a box pushed at 4 m/s slides in 2 s
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const MaterialCase& c, std::ostream* out) { *out << c.name; }
 
 class MaterialTest : public ::testing::TestWithParam<MaterialCase> {
 protected:

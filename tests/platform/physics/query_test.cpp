@@ -27,6 +27,8 @@ struct RayCase {
     const char* expected;  // null: no hit
     float distance;
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const RayCase& c, std::ostream* out) { *out << c.name; }
 
 class RaycastTest : public QueryTest, public ::testing::WithParamInterface<RayCase> {};
 

@@ -58,6 +58,8 @@ struct PairCase {
     bool reports;
     bool otherIsTrigger = false;
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const PairCase& c, std::ostream* out) { *out << c.name; }
 
 class PairRuleTest : public ::testing::TestWithParam<PairCase> {
 protected:

@@ -67,6 +67,8 @@ struct RewardCase {
     double headlessShow;  // shorter than the 5 s ad length: closed early
     std::vector<std::string> trace;
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const RewardCase& c, std::ostream* out) { *out << c.name; }
 
 class RewardOrder : public AdMediationTest, public ::testing::WithParamInterface<RewardCase> {};
 

@@ -44,6 +44,8 @@ struct BadCase {
     Json value;  // null: the field is removed
     std::string error;
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
 
 class BuildSettingsBad : public ::testing::TestWithParam<BadCase> {};
 

@@ -131,6 +131,8 @@ struct PartsCase {
     std::string p1, p2, p3;
     std::string problem;  // empty: accepted
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const PartsCase& c, std::ostream* out) { *out << '"' << c.p1 << "\", \"" << c.p2 << "\", \"" << c.p3 << '"'; }
 
 class ProgressionParts : public ::testing::TestWithParam<PartsCase> {};
 
@@ -155,6 +157,7 @@ struct DesignCase {
     std::string id;
     std::string problem;
 };
+void PrintTo(const DesignCase& c, std::ostream* out) { *out << '"' << c.id << '"'; }
 
 class DesignIds : public ::testing::TestWithParam<DesignCase> {};
 

@@ -207,6 +207,8 @@ struct HostileCase {
     std::string path;
     std::string logged;
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
 
 class RemoteConfigHostile : public RemoteConfigTest, public ::testing::WithParamInterface<HostileCase> {};
 

@@ -190,6 +190,43 @@ TEST(TweenKillTest, CallbackErrorIsLoggedAndTheTweenGoesOn) {
     EXPECT_EQ(completions, 1);
 }
 
+// A getter or setter that finds its target gone ends the tween quietly; any other failure ends
+// it with a line that names the accessor and the error.
+TEST(TweenKillTest, FailingAccessorsEndTheTweenAndOnlyAGoneTargetIsQuiet) {
+    struct Case {
+        const char* name;
+        bool inGetter;
+        bool targetGone;
+        const char* line;  // empty: nothing logged
+    };
+    const Case cases[] = {
+        {"getter, target gone", true, true, ""},
+        {"setter, target gone", false, true, ""},
+        {"getter, other fault", true, false, "tween: Value getter: bad state"},
+        {"setter, other fault", false, false, "tween: Value setter: bad state"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        test::LogCapture log;
+        int completions = 0;
+        auto fail = [&c] {
+            if (c.targetGone) throw MissingObjectError("gone");
+            throw std::runtime_error("bad state");
+        };
+        Tween tween = Tween::Value([&] { if (c.inGetter) fail(); return 0.0f; },
+                                   [&](float) { if (!c.inGetter) fail(); }, 1.0f, 0.25f)
+                          .OnComplete([&] { ++completions; });
+        for (int i = 0; i < 3; ++i) engine.Step(kStep);
+        EXPECT_FALSE(tween.IsActive());
+        EXPECT_EQ(completions, 0);
+        if (*c.line)
+            EXPECT_TRUE(log.Contains(c.line)) << (log.Lines().empty() ? "no line" : log.Lines().back());
+        else
+            EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    }
+}
+
 TEST(TweenKillTest, EmptyHandleIsHarmless) {
     Engine engine;
     Tween none;

@@ -35,6 +35,33 @@ TEST(TweenTimingTest, FinalValueExactAndCompletionOnceInTheFrameThatReachesTheEn
     EXPECT_EQ(t.position(), target);
 }
 
+// The frame in which a tween of `duration` completes under steps of `step`.
+int CompletionFrame(float duration, float step) {
+    Engine engine;
+    float value = 0;
+    int frame = 0, completedIn = -1;
+    Tween::Value([&] { return value; }, [&](float v) { value = v; }, 1.0f, duration).OnComplete([&] {
+        completedIn = frame;
+    });
+    for (frame = 1; frame <= 1000 && completedIn < 0; ++frame) engine.Step(step);
+    return completedIn;
+}
+
+// Steps that are not binary fractions add up a little short of the duration: the tween still
+// ends in the frame that reaches it, as it does with exact steps.
+TEST(TweenTimingTest, StepsThatAreNotBinaryFractionsEndInTheFrameThatReachesTheEnd) {
+    const int offset = CompletionFrame(1.0f, kStep) - 8;  // frames beyond duration / step
+    struct Case {
+        float duration, step;
+        int frames;  // duration / step
+    };
+    for (const Case& c : {Case{1.0f, 0.02f, 50}, Case{0.3f, 0.02f, 15}, Case{2.5f, 0.02f, 125},
+                          Case{1.0f, 1.0f / 60, 60}, Case{0.5f, 1.0f / 60, 30}, Case{3.0f, 1.0f / 60, 180}}) {
+        EXPECT_EQ(CompletionFrame(c.duration, c.step), c.frames + offset)
+            << c.duration << " s in steps of " << c.step;
+    }
+}
+
 TEST(TweenTimingTest, CallbackOrderOverARun) {
     Engine engine;
     test::Trace trace;

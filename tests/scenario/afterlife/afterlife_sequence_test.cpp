@@ -37,7 +37,8 @@ protected:
                                            &ReportWatcher::OnReportsCompleted);
         Run(0.6f);  // the circle wipe's default 0.5 s
         SceneInstance<CircleTransition>::Find()->CloseBlackScreen(Object("Main Camera").transform(), *Camera::main(), 0, true);
-        while (!AfterLifeCamera().enabled()) engine.Step(kFrame);
+        if (!lt::test::StepUntil(engine, [] { return AfterLifeCamera().enabled(); }, 200, kFrame))
+            ADD_FAILURE() << "the afterlife camera never took over after the closing wipe";
         start = Time::time();
     }
 

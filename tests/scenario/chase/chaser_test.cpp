@@ -84,6 +84,8 @@ struct Miss {
     Vector3 step;
     bool injured;
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const Miss& c, std::ostream* out) { *out << c.name; }
 
 class MissedJump : public Chase, public ::testing::WithParamInterface<Miss> {};
 

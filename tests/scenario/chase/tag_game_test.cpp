@@ -34,6 +34,8 @@ struct Reach {
     float distance;
     bool flees;
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const Reach& c, std::ostream* out) { *out << c.name; }
 
 class FleeRadius : public TagGame, public ::testing::WithParamInterface<Reach> {};
 

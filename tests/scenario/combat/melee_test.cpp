@@ -133,6 +133,8 @@ struct Death {
     void (*kill)();
     int heroLeft;  // after the killing and the swing underway
 };
+// A failing case names itself, not its bytes.
+void PrintTo(const Death& c, std::ostream* out) { *out << c.name; }
 
 class MeleeDeath : public Melee, public ::testing::WithParamInterface<Death> {};
 

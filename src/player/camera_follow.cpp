@@ -7,16 +7,15 @@
 
 namespace lifetrail {
 
-namespace {
-constexpr float kFollowRate = 8;  // fraction of the remaining distance per second
-}
-
 void CameraFollow::OnEnable() {
     // Never removed: a disabled camera simply stops following, and picks up the latest target.
     SceneInstance<SegmentController>::Require(*this).OnCurrentSegmentChange.Add(this, &CameraFollow::ChangeTarget);
 }
 
-void CameraFollow::ChangeTarget(Segment& segment) { ChangeTargetTransform(segment.SegmentPlayer()->transform()); }
+void CameraFollow::ChangeTarget(Segment& segment) {
+    _area = &segment.transform();
+    ChangeTargetTransform(segment.SegmentPlayer()->transform());
+}
 
 void CameraFollow::ChangeTargetTransform(Transform& target) {
     _targetTransform = &target;
@@ -33,12 +32,24 @@ void CameraFollow::LateUpdate() {
     if (!target) return;
     Transform& self = transform();
     const Vector3 position = self.position();
-    const Vector3 goal(target->position().x + _offset.x, position.y, target->position().z + _offset.z);
-    self.SetPosition(Lerp(position, goal, Time::deltaTime() * kFollowRate));
+    const Vector3 followed = FollowedPoint(*target);
+    const Vector3 goal(followed.x + _offset.x, position.y, followed.z + _offset.z);
+    self.SetPosition(Lerp(position, goal, Time::deltaTime() * _followRate));
+}
+
+Vector3 CameraFollow::FollowedPoint(const Transform& target) const {
+    const Transform* area = _area.Get();
+    if (_sideReach <= 0 || !area) return target.position();
+    Vector3 local = area->InverseTransformPoint(target.position());
+    local.x = Clamp(local.x, -_sideReach, _sideReach);
+    return area->TransformPoint(local);
 }
 
 LT_REGISTER_COMPONENT(CameraFollow, Component) {
     field("_offset", &CameraFollow::_offset);
+    field("_followRate", &CameraFollow::_followRate).range(0.1, 60).unit("1/s").doc("how fast the view catches up");
+    field("_sideReach", &CameraFollow::_sideReach).range(0, 100).unit("m")
+        .doc("how far the view follows the player sideways from the stage's middle (0: no limit)");
     method("ChangeTargetTransform", &CameraFollow::ChangeTargetObject);
 }
 

@@ -1,6 +1,7 @@
 // Speech bubbles stay readable at the screen's edges: an open bubble that would stick out of the
-// main camera's view moves just inside it (one wider than the view is centred), one that fits
-// stays where it is placed, and a closed one goes back to its place.
+// main camera's view moves just inside it (one wider than the view shrinks to fit, centred), one
+// that fits stays where it is placed, and a closed one goes back to its place. Under the gameplay
+// camera a bubble keeps out of the HUD's top band by coming nearer, never lower.
 
 #include <algorithm>
 #include <limits>
@@ -23,8 +24,8 @@ struct Seen {
 
 class Bubbles : public SceneTest {
 protected:
-    Bubbles() {
-        Load("bubbles.json");
+    explicit Bubbles(const std::string& scene = "bubbles.json") {
+        Load(scene);
         Frames(1);
     }
 
@@ -49,12 +50,38 @@ TEST_F(Bubbles, AnOpenBubbleMovesJustInsideTheViewAndBackWhenClosed) {
     EXPECT_NEAR(edge.Middle(1), 0.5f, 1e-3f) << "only the axis that sticks out moves";
     EXPECT_NEAR(top.high.y, 1 - kMargin, 1e-3f);
     EXPECT_NEAR(top.Middle(0), 0.5f, 1e-3f);
-    EXPECT_GT(wide.high.x - wide.low.x, 1 - 2 * kMargin);
-    EXPECT_NEAR(wide.Middle(0), 0.5f, 1e-3f) << "too wide for the view: centred";
+    EXPECT_NEAR(wide.high.x - wide.low.x, 1 - 2 * kMargin, 1e-3f) << "too wide for the view: shrunk to fit";
+    EXPECT_NEAR(wide.Middle(0), 0.5f, 1e-3f) << "and centred";
 
     Find<SpeechBubble>("Stage/Edge").CloseBubble();
     Frames(1);
     EXPECT_EQ(Find("Stage/Edge").transform().position(), Vector3(-2.5f, 0, 10));
+}
+
+class BubblesUnderTheHud : public Bubbles {
+protected:
+    BubblesUnderTheHud() : Bubbles("bubbles_band.json") {}
+};
+
+TEST_F(BubblesUnderTheHud, AFarBubbleComesNearerBelowTheBandAndANearWideOneShrinksOnScreen) {
+    EXPECT_GT(Camera::main()->WorldToViewportPoint(Vector3(1, 3.25f, 20)).y, 0.8f) << "its own place is in the band";
+    for (const char* bubble : {"Far", "Near"}) Find<SpeechBubble>(std::string("Stage/") + bubble).OpenBubble();
+    Run(0.6f);  // popped open
+
+    const Seen far = Look("Far"), near = Look("Near");
+    const Vector3 farAt = Find("Stage/Far").transform().position();
+    EXPECT_NEAR(far.high.y, 0.7f, 2e-3f) << "just below the band";
+    EXPECT_LT(farAt.z, 20) << "nearer the camera";
+    EXPECT_FLOAT_EQ(farAt.y, 2.75f) << "as high above the floor as before";
+    EXPECT_FLOAT_EQ(farAt.x, 1);
+    EXPECT_GE(near.low.x, kMargin - 1e-3f);
+    EXPECT_LE(near.high.x, 1 - kMargin + 1e-3f);
+    EXPECT_GE(near.low.y, kMargin - 1e-3f);
+    EXPECT_LE(near.high.y, 0.7f + 1e-3f);
+
+    Find<SpeechBubble>("Stage/Far").CloseBubble();
+    Frames(1);
+    EXPECT_EQ(Find("Stage/Far").transform().position(), Vector3(1, 2.75f, 20));
 }
 
 }  // namespace

@@ -94,6 +94,32 @@ TEST_F(Follow, SwitchesToTheNewCurrentSegmentsPlayer) {
     EXPECT_NEAR(position().z, player.z + offset.z, 1e-3f);
 }
 
+TEST_F(Follow, ASideReachHoldsTheViewNearTheStagesMiddleLineButFollowsAlongIt) {
+    Transform& framer = Object("SideFramer").transform();
+    const Vector3 offset = framer.position() - Object("S1/Player").transform().position();
+    struct Case {
+        const char* stage;
+        Vector3 spot;     // where its player is put
+        float followedX;  // the x the view follows
+    };
+    for (const Case c : {Case{"S1", Vector3(1, 0, 6), 1}, Case{"S1", Vector3(-4, 0, 7), -1.5f},
+                         Case{"S2", Vector3(104, 0, 6), 101.5f}}) {
+        SCOPED_TRACE(std::string(c.stage) + " x " + std::to_string(c.spot.x));
+        if (std::string(c.stage) == "S2") {
+            Segment& next = SegmentAt("S2");
+            next.SegmentBeforeStart();
+            next.SegmentStart(true);
+            Run(1.0f);  // its player has appeared
+        }
+        GameObject& player = Object(std::string(c.stage) + "/Player");
+        player.GetComponent<NavMeshAgent>()->Warp(c.spot);
+        Run(1.5f);
+        ASSERT_NEAR(player.transform().position().x, c.spot.x, 0.1f);
+        EXPECT_NEAR(framer.position().x, c.followedX + offset.x, 1e-2f);
+        EXPECT_NEAR(framer.position().z, player.transform().position().z + offset.z, 1e-2f);
+    }
+}
+
 TEST_F(Follow, AMoverTweensTheCameraToItsLocalPositionInItsTime) {
     follow->SetEnabled(false);  // staged moments: nothing pulls the camera back
     CameraMover& mover = GameObject::Create("Mover").AddComponent<CameraMover>();

@@ -322,13 +322,15 @@ def merge_comp(obj, comp):
 
 
 def bank():
+    # The pillars and the car carve the floor's mesh: everyone walks around them, not through.
+    carve = {"type": "NavMeshObstacle", "shape": "Box", "size": [1, 2, 1], "carving": True}
     return group("Bank", [0, 0, 0], [
         shape("Steps", [-4.3, 0.1, 20.4], [3.2, 0.2, 1.6], smat("stone")),
-        shape("PillarL", [-5.5, 1.5, 20.8], [0.45, 1.5, 0.45], xmat("pedestal"), "Cylinder"),
-        shape("PillarR", [-3.1, 1.5, 20.8], [0.45, 1.5, 0.45], xmat("pedestal"), "Cylinder"),
+        shape("PillarL", [-5.5, 1.5, 20.8], [0.45, 1.5, 0.45], xmat("pedestal"), "Cylinder", comps=[carve]),
+        shape("PillarR", [-3.1, 1.5, 20.8], [0.45, 1.5, 0.45], xmat("pedestal"), "Cylinder", comps=[carve]),
         shape("Roof", [-4.3, 3.1, 20.8], [3.4, 0.3, 1.2], xmat("pedestal")),
         shape("Sign", [-4.3, 3.5, 20.8], [2.2, 0.5, 0.2], xmat("gold")),
-        shape("Car", [4.4, 0.5, 19.5], [1.6, 0.8, 2.6], smat("car_blue")),
+        shape("Car", [4.4, 0.5, 19.5], [1.6, 0.8, 2.6], smat("car_blue"), comps=[carve]),
         shape("CarTop", [4.4, 1.1, 19.6], [1.3, 0.5, 1.4], smat("car_blue")),
         shape("Siren", [4.4, 1.45, 19.6], [0.4, 0.2, 0.3], smat("car_red"))])
 

@@ -12,8 +12,9 @@ constexpr float kFollowRate = 8;  // fraction of the remaining distance per seco
 }
 
 void CameraFollow::OnEnable() {
-    // Never removed: a disabled camera simply stops following, and picks up the latest target.
-    SceneInstance<SegmentController>::Require(*this).OnCurrentSegmentChange.Add(this, &CameraFollow::ChangeTarget);
+    // Kept while disabled: a disabled camera simply stops following, and picks up the latest target.
+    _segmentChange =
+        SceneInstance<SegmentController>::Require(*this).OnCurrentSegmentChange.Connect(this, &CameraFollow::ChangeTarget);
 }
 
 void CameraFollow::ChangeTarget(Segment& segment) { ChangeTargetTransform(segment.SegmentPlayer()->transform()); }

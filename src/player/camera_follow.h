@@ -27,6 +27,7 @@ protected:
 
 private:
     Ref<Transform> _targetTransform;
+    Subscription _segmentChange;  // one, however often the camera is enabled; ends with it
     Vector3 _offset{0, 0, 0};  // camera minus target; zero: measured at the first change
 };
 

@@ -12,7 +12,7 @@ const Vector3 kHalfTurn{0, -180, 0};
 
 void Patrol::Awake() {
     _animator = GetComponent<Animator>();
-    Ref<Segment>(transform().root().gameObject().GetComponent<Segment>())->OnStart.Add(this, &Patrol::StartPatrol);
+    _subscriptions.push_back(Ref<Segment>(transform().root().gameObject().GetComponent<Segment>())->OnStart.Connect(this, &Patrol::StartPatrol));
 }
 
 void Patrol::StartPatrol() {

@@ -18,7 +18,8 @@ void AutoShooter::Awake() {
     _animator = ragdoll && ragdoll->UsesNewRagdollSystem() ? transform().GetChild(1).gameObject().GetComponent<Animator>()
                                                            : GetComponent<Animator>();
     _joystick = FindFirstObjectByType<FloatingJoystick>();
-    for (const Ref<Health>& target : _targets) target->OnDeath.Add(this, &AutoShooter::RemoveTargetFromList);
+    for (const Ref<Health>& target : _targets)
+        _subscriptions.push_back(target->OnDeath.Connect(this, &AutoShooter::RemoveTargetFromList));
 }
 
 void AutoShooter::Start() {

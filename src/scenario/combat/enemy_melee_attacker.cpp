@@ -90,7 +90,7 @@ LT_REGISTER_COMPONENT(EnemyMeleeAttacker, Component) {
     field("_targetHealthComponent", &EnemyMeleeAttacker::_targetHealthComponent);
     field("_chaseDistance", &EnemyMeleeAttacker::_chaseDistance);
     field("_attackDistance", &EnemyMeleeAttacker::_attackDistance);
-    field("_attackSpeed", &EnemyMeleeAttacker::_attackSpeed);
+    field("_attackSpeed", &EnemyMeleeAttacker::_attackSpeed).range(0, 10).unit("s").doc("time between two attacks");
     method("EnableMovement", &EnemyMeleeAttacker::EnableMovement);
 }
 

@@ -8,8 +8,9 @@
 namespace lifetrail {
 
 void CameraFollow::OnEnable() {
-    // Never removed: a disabled camera simply stops following, and picks up the latest target.
-    SceneInstance<SegmentController>::Require(*this).OnCurrentSegmentChange.Add(this, &CameraFollow::ChangeTarget);
+    // Kept while disabled: a disabled camera simply stops following, and picks up the latest target.
+    _segmentChange =
+        SceneInstance<SegmentController>::Require(*this).OnCurrentSegmentChange.Connect(this, &CameraFollow::ChangeTarget);
 }
 
 void CameraFollow::ChangeTarget(Segment& segment) {

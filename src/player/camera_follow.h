@@ -33,6 +33,7 @@ private:
 
     Ref<Transform> _targetTransform;
     Ref<Transform> _area;      // the current segment: its local x is across the play area
+    Subscription _segmentChange;  // one, however often the camera is enabled; ends with it
     Vector3 _offset{0, 0, 0};  // camera minus target; zero: measured at the first change
     float _followRate = 8;     // fraction of the remaining distance closed per second
     float _sideReach = 0;      // metres the view follows sideways; 0: no limit

@@ -84,7 +84,8 @@ LT_REGISTER_COMPONENT(Collectible, ConditionOutput) {
     field("_key", &Collectible::_key);
     field("_offsetAmountOnCollect", &Collectible::_offsetAmountOnCollect);
     field("_disableAtStart", &Collectible::_disableAtStart);
-    field("_animationTime", &Collectible::_animationTime);
+    field("_animationTime", &Collectible::_animationTime).range(0, 5).unit("s")
+        .doc("spin and hop before the item flies to the collector");
     method("EnableCollectible", &Collectible::EnableCollectible);
     method("DisableShine", &Collectible::DisableShine);
 }

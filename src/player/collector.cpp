@@ -124,15 +124,18 @@ LT_REGISTER_COMPONENT(Collector, ConditionOutput) {
     field("_collectibleKey", &Collector::_collectibleKey);
     field("_collectionType", &Collector::_collectionType);
     field("_collectionPoint", &Collector::_collectionPoint);
-    field("_collectTime", &Collector::_collectTime);
+    field("_collectTime", &Collector::_collectTime).range(0, 5).unit("s")
+        .doc("flight of a collected item to the stack");
     field("_collectibleScaleOnCollect", &Collector::_collectibleScaleOnCollect);
     field("_offsetAmount", &Collector::_offsetAmount);
     field("_transferType", &Collector::_transferType);
-    field("_timeBetweenTransfer", &Collector::_timeBetweenTransfer);
-    field("_transferStartDelay", &Collector::_transferStartDelay);
+    field("_timeBetweenTransfer", &Collector::_timeBetweenTransfer).range(0, 5).unit("s")
+        .doc("gap between two items handed over");
+    field("_transferStartDelay", &Collector::_transferStartDelay).range(0, 10).unit("s")
+        .doc("wait before the first item is handed over");
     field("_fitColliderToMesh", &Collector::_fitColliderToMesh);
     field("_hMax", &Collector::_hMax);
-    field("_transferTime", &Collector::_transferTime);
+    field("_transferTime", &Collector::_transferTime).range(0, 5).unit("s").doc("flight of a handed-over item");
 }
 
 }  // namespace lifetrail

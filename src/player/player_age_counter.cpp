@@ -42,7 +42,8 @@ Routine PlayerAgeCounter::CountAgeRoutine(int from, int to) {
 }
 
 LT_REGISTER_COMPONENT(PlayerAgeCounter, SegmentElement) {
-    field("_ageCountTime", &PlayerAgeCounter::_ageCountTime);
+    field("_ageCountTime", &PlayerAgeCounter::_ageCountTime).range(0, 10).unit("s")
+        .doc("time to count up to the stage's age");
     field("_ageText", &PlayerAgeCounter::_ageText);
     method("CountAge", &PlayerAgeCounter::CountAge);
 }

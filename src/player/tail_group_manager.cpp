@@ -64,7 +64,8 @@ LT_REGISTER_COMPONENT(TailGroupManager, ConditionOutput) {
     field("_bodyLength", &TailGroupManager::_bodyLength);
     field("_bodyParts", &TailGroupManager::_bodyParts);
     field("_targetDist", &TailGroupManager::_targetDist);
-    field("_smoothSpeed", &TailGroupManager::_smoothSpeed);
+    field("_smoothSpeed", &TailGroupManager::_smoothSpeed).range(0, 5).unit("s")
+        .doc("how far each tail part lags its predecessor; larger is slower");
 }
 
 }  // namespace lifetrail

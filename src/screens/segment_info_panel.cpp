@@ -22,8 +22,8 @@ std::shared_ptr<Sprite> LoadPortrait(const std::string& contentPath) {
 
 void SegmentInfoPanel::Awake() {
     SegmentController& controller = SceneInstance<SegmentController>::Require(*this);
-    controller.OnCurrentSegmentChange.Add(this, &SegmentInfoPanel::ChangeSegmentInfo);
-    controller.OnScenarioEnd.Add(this, &SegmentInfoPanel::HideSelf);
+    _subscriptions.push_back(controller.OnCurrentSegmentChange.Connect(this, &SegmentInfoPanel::ChangeSegmentInfo));
+    _subscriptions.push_back(controller.OnScenarioEnd.Connect(this, &SegmentInfoPanel::HideSelf));
 }
 
 void SegmentInfoPanel::ChangeSegmentInfo(Segment& segment) { StartRoutine(WaitAndChangeSegmentInfo(segment)); }

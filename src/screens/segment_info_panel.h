@@ -4,6 +4,7 @@
 // to the new one and shrinks back; it hides when the life's scenario ends.
 
 #include <optional>
+#include <vector>
 
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -28,6 +29,7 @@ protected:
     void Awake() override;
 
 private:
+    std::vector<Subscription> _subscriptions;  // handlers that end with this component
     Routine WaitAndChangeSegmentInfo(Ref<Segment> segment);
     Routine CountToNewAgeInSeconds(int from, int to);
 

@@ -10,11 +10,17 @@
 // next one still runs. The owner of an event invokes it; others add and remove handlers as they
 // are enabled and disabled.
 //
+// Connect adds a target's handler and returns its Subscription: a token, held by the subscriber,
+// that removes the handler when it ends (End, reassignment or destruction), so a component that
+// holds one cannot stay subscribed past its destruction and can end it on disable. A token whose
+// event went first ends quietly. A copy of an event keeps the handlers but not their tokens.
+//
 // The process counts the handlers added to its events and not yet removed (LiveHandlerCount), so
 // a soak can see handlers left behind; invoking does not touch the count.
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -27,6 +33,39 @@ namespace detail {
 void ReportHandlerError(Object* target, const std::exception& error);
 inline size_t liveHandlers = 0;
 }  // namespace detail
+
+namespace detail {
+/// What a Subscription ends: one handler of one event.
+struct SubscriptionLink {
+    virtual ~SubscriptionLink() = default;
+    virtual void End() = 0;
+};
+}  // namespace detail
+
+/// A handler's connection to its event; ends it when destroyed. Moves, never copies.
+class Subscription {
+public:
+    Subscription() = default;
+    explicit Subscription(std::unique_ptr<detail::SubscriptionLink> link) : _link(std::move(link)) {}
+    Subscription(Subscription&&) noexcept = default;
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            End();
+            _link = std::move(other._link);
+        }
+        return *this;
+    }
+    ~Subscription() { End(); }
+
+    /// Removes the handler (if its event is still there); later calls do nothing.
+    void End() {
+        if (auto link = std::move(_link)) link->End();
+    }
+    bool connected() const { return _link != nullptr; }
+
+private:
+    std::unique_ptr<detail::SubscriptionLink> _link;
+};
 
 /// The handlers of every event in the process that are added and not removed.
 inline size_t LiveHandlerCount() { return detail::liveHandlers; }
@@ -45,15 +84,24 @@ public:
         : _handlers(std::move(other._handlers)),
           _live(std::exchange(other._live, 0)),
           _serial(other._serial),
-          _hasRemoved(std::exchange(other._hasRemoved, false)) {}
+          _hasRemoved(std::exchange(other._hasRemoved, false)),
+          _self(std::move(other._self)) {
+        if (_self) *_self = this;
+    }
     Event& operator=(Event other) noexcept {
         std::swap(_handlers, other._handlers);
         std::swap(_live, other._live);
         std::swap(_serial, other._serial);
         std::swap(_hasRemoved, other._hasRemoved);
+        std::swap(_self, other._self);
+        if (_self) *_self = this;
+        if (other._self) *other._self = &other;
         return *this;
     }
-    ~Event() { Untrack(_live); }
+    ~Event() {
+        Untrack(_live);
+        if (_self) *_self = nullptr;  // tokens still held end quietly
+    }
 
     template <class C>
     void Add(C* target, void (C::*method)(Args...)) {
@@ -64,6 +112,13 @@ public:
     template <class C>
     void Remove(C* target, void (C::*method)(Args...)) {
         RemoveMatching(target->Id(), static_cast<ObjectMethod>(method), nullptr);
+    }
+    /// Adds the handler and returns the token that removes it.
+    template <class C>
+    [[nodiscard]] Subscription Connect(C* target, void (C::*method)(Args...)) {
+        Add(target, method);
+        if (!_self) _self = std::make_shared<Event*>(this);
+        return Subscription(std::make_unique<Link>(_self, target->Id(), static_cast<ObjectMethod>(method)));
     }
     void Add(void (*function)(Args...)) {
         _handlers.push_back({{}, nullptr, function, kLive});
@@ -134,6 +189,17 @@ private:
         uint32_t removedAt;  // the invoke serial when it was removed, kLive until then
     };
 
+    struct Link final : detail::SubscriptionLink {
+        Link(std::shared_ptr<Event*> event, ObjectId target, ObjectMethod method)
+            : event(std::move(event)), target(target), method(method) {}
+        void End() override {
+            if (*event) (*event)->RemoveMatching(target, method, nullptr);
+        }
+        std::shared_ptr<Event*> event;  // where the event is now; null once it is gone
+        ObjectId target;
+        ObjectMethod method;
+    };
+
     void RemoveMatching(ObjectId target, ObjectMethod method, Function function) {
         auto matches = [&](const Handler& h) {
             return h.removedAt == kLive && h.target == target && h.method == method && h.function == function;
@@ -182,6 +248,7 @@ private:
     int _invoking = 0;
     size_t _cursor = 0;
     bool _hasRemoved = false;
+    std::shared_ptr<Event*> _self;  // shared with the tokens, made at the first Connect
 };
 
 }  // namespace lt

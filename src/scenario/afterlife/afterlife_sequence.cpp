@@ -51,8 +51,8 @@ struct Accessory {
 
 void AfterLifeSequence::Start() {
     _afterLifeCam = GetComponent<Camera>();
-    Wipe().OnBlackScreenClose.Add(this, &AfterLifeSequence::StartAfterLifeSequence);
-    EndScreen().OnLifeReportsCompleted.Add(this, &AfterLifeSequence::CreateGhost);
+    _subscriptions.push_back(Wipe().OnBlackScreenClose.Connect(this, &AfterLifeSequence::StartAfterLifeSequence));
+    _subscriptions.push_back(EndScreen().OnLifeReportsCompleted.Connect(this, &AfterLifeSequence::CreateGhost));
 }
 
 void AfterLifeSequence::StartAfterLifeSequence() {

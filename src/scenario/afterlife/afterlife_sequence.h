@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/anim/animation_curve.h"
 #include "platform/render/scene/camera.h"
@@ -39,6 +40,7 @@ protected:
     void Start() override;
 
 private:
+    std::vector<Subscription> _subscriptions;  // handlers that end with this component
     void CreateHeadAccessory();
     void SpawnGhost();
     Routine SpecialEndingRoutine();

@@ -12,7 +12,7 @@ const Vector3 kHalfTurn{0, -180, 0};
 
 void Patrol::Awake() {
     _animator = GetComponent<Animator>();
-    Ref<Segment>(transform().root().gameObject().GetComponent<Segment>())->OnStart.Add(this, &Patrol::StartPatrol);
+    _subscriptions.push_back(Ref<Segment>(transform().root().gameObject().GetComponent<Segment>())->OnStart.Connect(this, &Patrol::StartPatrol));
 }
 
 void Patrol::StartPatrol() {
@@ -41,8 +41,8 @@ void Patrol::EnablePatrol() { ExtensionMethods::WaitAndInvokeAction(*this, [this
 
 LT_REGISTER_COMPONENT(Patrol, ConditionOutput) {
     field("_moveAmount", &Patrol::_moveAmount);
-    field("_patrolTime", &Patrol::_patrolTime);
-    field("_startDelay", &Patrol::_startDelay);
+    field("_patrolTime", &Patrol::_patrolTime).range(0, 60).unit("s").doc("duration of one leg");
+    field("_startDelay", &Patrol::_startDelay).range(0, 60).unit("s").doc("idling before each leg");
     method("StartPatrol", &Patrol::StartPatrol);
     method("EnablePatrol", &Patrol::EnablePatrol);
     method("StartRunAnimation", &Patrol::StartRunAnimation);

@@ -4,6 +4,8 @@
 // and again, for as long as it exists. Each start of its segment, and each EnablePatrol, starts a
 // further loop.
 
+#include <vector>
+
 #include "platform/anim/animator.h"
 #include "segments/condition_output.h"
 
@@ -23,6 +25,7 @@ protected:
     void Awake() override;
 
 private:
+    std::vector<Subscription> _subscriptions;  // handlers that end with this component
     void Turn();
 
     float _moveAmount = 0;   // units, length of one leg

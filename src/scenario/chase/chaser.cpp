@@ -139,7 +139,8 @@ LT_REGISTER_COMPONENT(ChaseTarget, ConditionOutput) { method("Caught", &ChaseTar
 
 LT_REGISTER_COMPONENT(Chaser, ConditionOutput) {
     field("_targetTransform", &Chaser::_targetTransform);
-    field("_targetMoveSpeed", &Chaser::_targetMoveSpeed);
+    field("_targetMoveSpeed", &Chaser::_targetMoveSpeed).range(0, 50).unit("units/s")
+        .doc("speed the target is assumed to run during the jump");
     field("_jumpStartDistance", &Chaser::_jumpStartDistance);
     field("_animationTime", &Chaser::_animationTime);
     field("_indicator", &Chaser::_indicator);

@@ -18,7 +18,8 @@ void AutoShooter::Awake() {
     _animator = ragdoll && ragdoll->UsesNewRagdollSystem() ? transform().GetChild(1).gameObject().GetComponent<Animator>()
                                                            : GetComponent<Animator>();
     _joystick = FindFirstObjectByType<FloatingJoystick>();
-    for (const Ref<Health>& target : _targets) target->OnDeath.Add(this, &AutoShooter::RemoveTargetFromList);
+    for (const Ref<Health>& target : _targets)
+        _subscriptions.push_back(target->OnDeath.Connect(this, &AutoShooter::RemoveTargetFromList));
 }
 
 void AutoShooter::Start() {
@@ -99,8 +100,8 @@ LT_REGISTER_COMPONENT(AutoShooter, ConditionOutput) {
     field("_muzzleParticle", &AutoShooter::_muzzleParticle);
     field("_shootingDistance", &AutoShooter::_shootingDistance);
     field("_fireRate", &AutoShooter::_fireRate);
-    field("_fireDelay", &AutoShooter::_fireDelay);
-    field("_bulletSpeed", &AutoShooter::_bulletSpeed);
+    field("_fireDelay", &AutoShooter::_fireDelay).range(0, 5).unit("s").doc("from the fire animation to the bullet");
+    field("_bulletSpeed", &AutoShooter::_bulletSpeed).range(0, 100).unit("units/s").doc("speed of the hero's bullets");
     method("EnableShooting", &AutoShooter::EnableShooting);
     method("DisableShooting", &AutoShooter::DisableShooting);
 }

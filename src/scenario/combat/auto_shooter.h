@@ -39,6 +39,7 @@ protected:
     void Update() override;
 
 private:
+    std::vector<Subscription> _subscriptions;  // handlers that end with this component
     void AimAtNearest();
     Routine FireWithDelay();
     void Fire();

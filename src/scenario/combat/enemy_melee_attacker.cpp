@@ -23,8 +23,8 @@ void EnemyMeleeAttacker::Awake() {
     _animator = GetComponent<Animator>();
     // Children are not yet active in the hierarchy while their parent wakes.
     _lineRend = GetComponentInChildren<TrailRenderer>(true);
-    _targetHealthComponent->OnDeath.Add(this, &EnemyMeleeAttacker::StopAttacker);
-    Ref<Health>(GetComponent<Health>())->OnDeath.Add(this, &EnemyMeleeAttacker::StopAttacker);
+    _subscriptions.push_back(_targetHealthComponent->OnDeath.Connect(this, &EnemyMeleeAttacker::StopAttacker));
+    _subscriptions.push_back(Ref<Health>(GetComponent<Health>())->OnDeath.Connect(this, &EnemyMeleeAttacker::StopAttacker));
 }
 
 void EnemyMeleeAttacker::Start() {
@@ -90,7 +90,7 @@ LT_REGISTER_COMPONENT(EnemyMeleeAttacker, Component) {
     field("_targetHealthComponent", &EnemyMeleeAttacker::_targetHealthComponent);
     field("_chaseDistance", &EnemyMeleeAttacker::_chaseDistance);
     field("_attackDistance", &EnemyMeleeAttacker::_attackDistance);
-    field("_attackSpeed", &EnemyMeleeAttacker::_attackSpeed);
+    field("_attackSpeed", &EnemyMeleeAttacker::_attackSpeed).range(0, 10).unit("s").doc("time between two attacks");
     method("EnableMovement", &EnemyMeleeAttacker::EnableMovement);
 }
 

@@ -5,6 +5,8 @@
 // A swing deals its hit 1.1 s after it began, and only to a target then within 1.6 units.
 // Either Health dying (the target's or its own) stops it for good.
 
+#include <vector>
+
 #include "platform/anim/animator.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/render/scene/trail_renderer.h"
@@ -36,6 +38,7 @@ protected:
     void Update() override;
 
 private:
+    std::vector<Subscription> _subscriptions;  // handlers that end with this component
     Routine WaitAndTryToAttack();
     void ShowTrail(bool shown);
 

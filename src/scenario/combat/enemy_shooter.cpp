@@ -33,7 +33,8 @@ LT_REGISTER_COMPONENT(EnemyShooter, ConditionOutput) {
     field("_bulletSpawnPoint", &EnemyShooter::_bulletSpawnPoint);
     field("_bulletTemplate", &EnemyShooter::_bulletTemplate);
     field("_fireRate", &EnemyShooter::_fireRate);
-    field("_bulletSpeed", &EnemyShooter::_bulletSpeed);
+    field("_bulletSpeed", &EnemyShooter::_bulletSpeed).range(0, 100).unit("units/s")
+        .doc("speed of the enemy's bullets");
     field("dontUsePosition", &EnemyShooter::dontUsePosition);
     field("cutsceneBulletTemplate", &EnemyShooter::cutsceneBulletTemplate);
     method("Fire", &EnemyShooter::FireAtObject);

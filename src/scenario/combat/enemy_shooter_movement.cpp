@@ -19,8 +19,8 @@ void EnemyShooterMovement::Awake() {
     _enemyShooter = GetComponent<EnemyShooter>();
     _navMeshAgent = GetComponent<NavMeshAgent>();
     _animator = GetComponent<Animator>();
-    _targetHealthComponent->OnDeath.Add(this, &EnemyShooterMovement::StopShooter);
-    Ref<Health>(GetComponent<Health>())->OnDeath.Add(this, &EnemyShooterMovement::StopShooter);
+    _subscriptions.push_back(_targetHealthComponent->OnDeath.Connect(this, &EnemyShooterMovement::StopShooter));
+    _subscriptions.push_back(Ref<Health>(GetComponent<Health>())->OnDeath.Connect(this, &EnemyShooterMovement::StopShooter));
 }
 
 void EnemyShooterMovement::Start() { _state = ShooterState::Moving; }

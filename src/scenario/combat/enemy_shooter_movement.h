@@ -5,6 +5,8 @@
 // beyond _shootDistance: the unit between keeps it from flickering between the two. Either Health
 // dying (the target's or its own) stops it for good.
 
+#include <vector>
+
 #include "platform/anim/animator.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "player/health.h"
@@ -34,6 +36,7 @@ protected:
     void Update() override;
 
 private:
+    std::vector<Subscription> _subscriptions;  // handlers that end with this component
     Ref<Health> _targetHealthComponent;
     float _chaseDistance = 0;  // aggro radius; 999 once aggroed
     float _shootDistance = 0;

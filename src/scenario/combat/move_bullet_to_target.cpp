@@ -22,7 +22,8 @@ void MoveBulletToTarget::SetTargetObject(GameObject* target) { SetTarget(Transfo
 
 LT_REGISTER_COMPONENT(MoveBulletToTarget, Component) {
     field("_targetTransform", &MoveBulletToTarget::_targetTransform);
-    field("_moveSpeed", &MoveBulletToTarget::_moveSpeed);
+    field("_moveSpeed", &MoveBulletToTarget::_moveSpeed).range(0, 100).unit("units/s")
+        .doc("bullet speed towards its target");
     method("SetTarget", &MoveBulletToTarget::SetTargetObject);
 }
 

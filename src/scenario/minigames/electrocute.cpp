@@ -42,8 +42,8 @@ Routine Electrocute::WaitAndCallBack() {
 }
 
 LT_REGISTER_COMPONENT(Electrocute, ConditionOutput) {
-    field("_duration", &Electrocute::_duration);
-    field("_callBackTime", &Electrocute::_callBackTime);
+    field("_duration", &Electrocute::_duration).range(0, 10).unit("s").doc("length of the shock");
+    field("_callBackTime", &Electrocute::_callBackTime).range(0, 10).unit("s").doc("from the start to the callback");
     field("_defaultParent", &Electrocute::_defaultParent);
     field("_skeletonParent", &Electrocute::_skeletonParent);
     field("_femaleObj", &Electrocute::_femaleObj);

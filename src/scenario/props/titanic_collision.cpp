@@ -47,7 +47,7 @@ LT_REGISTER_COMPONENT(TitanicCollision, Component) {
     field("_pathObstacles", &TitanicCollision::_pathObstacles);
     field("_shatteredTitanic", &TitanicCollision::_shatteredTitanic);
     field("_icebergMovePosX", &TitanicCollision::_icebergMovePosX);
-    field("_moveTime", &TitanicCollision::_moveTime);
+    field("_moveTime", &TitanicCollision::_moveTime).range(0, 60).unit("s").doc("time the iceberg takes to its place");
     field("_delayBeforeStart", &TitanicCollision::_delayBeforeStart);
     method("StartCollision", &TitanicCollision::StartCollision);
 }

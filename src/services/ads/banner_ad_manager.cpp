@@ -19,12 +19,12 @@ void BannerAdManager::Start() {
     banner.Create(bannerAdUnitId, BannerPosition::BottomCenter);
     banner.SetExtraParameter(bannerAdUnitId, "adaptive_banner", "false");
     banner.SetBackgroundColor(bannerAdUnitId, Color(1, 1, 1, 1));
-    banner.OnAdLoadedEvent.Add(this, &BannerAdManager::OnBannerAdLoadedEvent);
-    banner.OnAdLoadFailedEvent.Add(this, &BannerAdManager::OnBannerAdLoadFailedEvent);
-    banner.OnAdClickedEvent.Add(this, &BannerAdManager::OnBannerAdClickedEvent);
-    banner.OnAdRevenuePaidEvent.Add(this, &BannerAdManager::OnBannerAdRevenuePaidEvent);
-    banner.OnAdExpandedEvent.Add(this, &BannerAdManager::OnBannerAdExpandedEvent);
-    banner.OnAdCollapsedEvent.Add(this, &BannerAdManager::OnBannerAdCollapsedEvent);
+    _subscriptions.push_back(banner.OnAdLoadedEvent.Connect(this, &BannerAdManager::OnBannerAdLoadedEvent));
+    _subscriptions.push_back(banner.OnAdLoadFailedEvent.Connect(this, &BannerAdManager::OnBannerAdLoadFailedEvent));
+    _subscriptions.push_back(banner.OnAdClickedEvent.Connect(this, &BannerAdManager::OnBannerAdClickedEvent));
+    _subscriptions.push_back(banner.OnAdRevenuePaidEvent.Connect(this, &BannerAdManager::OnBannerAdRevenuePaidEvent));
+    _subscriptions.push_back(banner.OnAdExpandedEvent.Connect(this, &BannerAdManager::OnBannerAdExpandedEvent));
+    _subscriptions.push_back(banner.OnAdCollapsedEvent.Connect(this, &BannerAdManager::OnBannerAdCollapsedEvent));
     banner.Show(bannerAdUnitId);
     banner.StartAutoRefresh(bannerAdUnitId);
 }

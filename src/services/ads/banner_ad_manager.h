@@ -4,6 +4,7 @@
 // destroys its own object.
 
 #include <string>
+#include <vector>
 
 #include "platform/sdk/ad_types.h"
 #include "shell/game.h"
@@ -25,6 +26,7 @@ protected:
     void Start() override;
 
 private:
+    std::vector<Subscription> _subscriptions;  // handlers that end with this component
     void OnBannerAdLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo);
     void OnBannerAdLoadFailedEvent(const std::string& adUnitId, const AdErrorInfo& errorInfo);
     void OnBannerAdClickedEvent(const std::string& adUnitId, const AdInfo& adInfo);

@@ -34,13 +34,13 @@ void InterstitialAdManager::Start() {
         _minimumLevelForInterstitials = config->InterstitialStartLevel;
     }
     FullScreenAds& ads = OutsideServices().ads.interstitial;
-    ads.OnAdLoadedEvent.Add(this, &InterstitialAdManager::OnInterstitialLoadedEvent);
-    ads.OnAdLoadFailedEvent.Add(this, &InterstitialAdManager::OnInterstitialLoadFailedEvent);
-    ads.OnAdDisplayedEvent.Add(this, &InterstitialAdManager::OnInterstitialDisplayedEvent);
-    ads.OnAdDisplayFailedEvent.Add(this, &InterstitialAdManager::OnInterstitialAdFailedToDisplayEvent);
-    ads.OnAdClickedEvent.Add(this, &InterstitialAdManager::OnInterstitialClickedEvent);
-    ads.OnAdHiddenEvent.Add(this, &InterstitialAdManager::OnInterstitialHiddenEvent);
-    ads.OnAdRevenuePaidEvent.Add(this, &InterstitialAdManager::OnAdRevenuePaidEvent);
+    _subscriptions.push_back(ads.OnAdLoadedEvent.Connect(this, &InterstitialAdManager::OnInterstitialLoadedEvent));
+    _subscriptions.push_back(ads.OnAdLoadFailedEvent.Connect(this, &InterstitialAdManager::OnInterstitialLoadFailedEvent));
+    _subscriptions.push_back(ads.OnAdDisplayedEvent.Connect(this, &InterstitialAdManager::OnInterstitialDisplayedEvent));
+    _subscriptions.push_back(ads.OnAdDisplayFailedEvent.Connect(this, &InterstitialAdManager::OnInterstitialAdFailedToDisplayEvent));
+    _subscriptions.push_back(ads.OnAdClickedEvent.Connect(this, &InterstitialAdManager::OnInterstitialClickedEvent));
+    _subscriptions.push_back(ads.OnAdHiddenEvent.Connect(this, &InterstitialAdManager::OnInterstitialHiddenEvent));
+    _subscriptions.push_back(ads.OnAdRevenuePaidEvent.Connect(this, &InterstitialAdManager::OnAdRevenuePaidEvent));
     LoadInterstitial();
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/sdk/ad_types.h"
 #include "shell/game.h"
@@ -48,6 +49,7 @@ protected:
     void Update() override;
 
 private:
+    std::vector<Subscription> _subscriptions;  // handlers that end with this component
     Routine WaitAndShowInterstitial(bool waitBeforeShow);
     void LoadInterstitial();
     Routine LoadAfter(float seconds);

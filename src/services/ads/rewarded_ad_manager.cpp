@@ -19,14 +19,16 @@ void RewardedAdManager::Awake() {
 void RewardedAdManager::Start() {
     if (!SceneInstance<RewardedAdManager>::Is(*this)) return;
     FullScreenAds& ads = OutsideServices().ads.rewarded;
-    ads.OnAdLoadedEvent.Add(this, &RewardedAdManager::OnRewardedAdLoadedEvent);
-    ads.OnAdLoadFailedEvent.Add(this, &RewardedAdManager::OnRewardedAdLoadFailedEvent);
-    ads.OnAdDisplayedEvent.Add(this, &RewardedAdManager::OnRewardedAdDisplayedEvent);
-    ads.OnAdClickedEvent.Add(this, &RewardedAdManager::OnRewardedAdClickedEvent);
-    ads.OnAdRevenuePaidEvent.Add(this, &RewardedAdManager::OnRewardedAdRevenuePaidEvent);
-    ads.OnAdHiddenEvent.Add(this, &RewardedAdManager::OnRewardedAdHiddenEvent);
-    ads.OnAdDisplayFailedEvent.Add(this, &RewardedAdManager::OnRewardedAdFailedToDisplayEvent);
-    ads.OnAdReceivedRewardEvent.Add(this, &RewardedAdManager::OnRewardedAdReceivedRewardEvent);
+    _subscriptions.push_back(ads.OnAdLoadedEvent.Connect(this, &RewardedAdManager::OnRewardedAdLoadedEvent));
+    _subscriptions.push_back(ads.OnAdLoadFailedEvent.Connect(this, &RewardedAdManager::OnRewardedAdLoadFailedEvent));
+    _subscriptions.push_back(ads.OnAdDisplayedEvent.Connect(this, &RewardedAdManager::OnRewardedAdDisplayedEvent));
+    _subscriptions.push_back(ads.OnAdClickedEvent.Connect(this, &RewardedAdManager::OnRewardedAdClickedEvent));
+    _subscriptions.push_back(ads.OnAdRevenuePaidEvent.Connect(this, &RewardedAdManager::OnRewardedAdRevenuePaidEvent));
+    _subscriptions.push_back(ads.OnAdHiddenEvent.Connect(this, &RewardedAdManager::OnRewardedAdHiddenEvent));
+    _subscriptions.push_back(
+        ads.OnAdDisplayFailedEvent.Connect(this, &RewardedAdManager::OnRewardedAdFailedToDisplayEvent));
+    _subscriptions.push_back(
+        ads.OnAdReceivedRewardEvent.Connect(this, &RewardedAdManager::OnRewardedAdReceivedRewardEvent));
     LoadRewardedAd();
 }
 

@@ -10,6 +10,7 @@
 // happens and the map's offer panel stays open.
 
 #include <string>
+#include <vector>
 
 #include "platform/sdk/ad_types.h"
 #include "services/ads/ad_requests.h"
@@ -47,6 +48,7 @@ protected:
     void Start() override;
 
 private:
+    std::vector<Subscription> _subscriptions;  // handlers that end with this component
     bool ShowIfReady(RewardedAdType rewardedAdType);
     void LoadRewardedAd();
     Routine LoadAfter(float seconds);

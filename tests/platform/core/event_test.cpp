@@ -63,6 +63,13 @@ public:
     void Count(int v) { total += v; }
 };
 
+// Holds its subscription as a member and ends it when disabled.
+class Subscriber : public Listener {
+public:
+    Subscription token;
+    void OnDisable() override { token.End(); }
+};
+
 void FreeHandler(int v) { g_calls.push_back("free" + std::to_string(v)); }
 
 class EventTest : public ::testing::Test {
@@ -238,6 +245,41 @@ TEST_F(EventTest, TheEngineCountsHandlersUntilTheyAreRemovedOrTheirEventGoes) {
         EXPECT_EQ(engine.handlerCount(), before + 1);
     }
     EXPECT_EQ(engine.handlerCount(), before);
+}
+
+TEST_F(EventTest, ASubscriptionEndsWithItsHolder) {
+    const size_t before = engine.handlerCount();
+    auto& a = GameObject::Create("a").AddComponent<Subscriber>();
+    auto& b = GameObject::Create("b").AddComponent<Subscriber>();
+    a.token = event.Connect<Listener>(&a, &Listener::OnA);
+    b.token = event.Connect<Listener>(&b, &Listener::OnA);
+    engine.DestroyImmediate(a.gameObject());
+    EXPECT_EQ(event.size(), 1u);  // gone at once, not at the next invoke
+    b.SetEnabled(false);
+    EXPECT_TRUE(event.empty());
+    EXPECT_EQ(engine.handlerCount(), before);
+    event.Invoke(1);
+    EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(EventTest, ASubscriptionFollowsItsEventAndOutlivesIt) {
+    Listener& a = Make("a");
+    Subscription token;
+    {
+        Event<int> first;
+        token = first.Connect(&a, &Listener::OnA);
+        Event<int> moved = std::move(first);
+        Event<int> assigned;
+        assigned = std::move(moved);
+        assigned.Invoke(1);
+        token = assigned.Connect(&a, &Listener::OnB);  // the earlier one ends
+        assigned.Invoke(2);
+        EXPECT_EQ(assigned.size(), 1u);
+    }
+    EXPECT_TRUE(token.connected());
+    token.End();  // its event is gone: nothing to remove
+    EXPECT_FALSE(token.connected());
+    EXPECT_THAT(g_calls, ElementsAre("a.A1", "a.B2"));
 }
 
 }  // namespace

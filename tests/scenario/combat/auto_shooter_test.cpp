@@ -124,5 +124,13 @@ TEST_F(AutoShooting, WithoutTargetsItLogsOneErrorAndDoesNothing) {
     EXPECT_FALSE(lonely->GetComponent<Animator>()->GetBool("MoveTrigger"));
 }
 
+TEST_F(AutoShooting, ADestroyedGunLeavesItsTargetsDeathEventsAtOnce) {
+    Frames(1);
+    const size_t listening = enemy("Far").OnDeath.size();
+    Destroy(gun().gameObject());
+    Frames(1);
+    EXPECT_EQ(enemy("Far").OnDeath.size(), listening - 1);  // not held until Far dies
+}
+
 }  // namespace
 }  // namespace lifetrail::test

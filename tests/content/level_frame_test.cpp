@@ -50,6 +50,17 @@ using test::kFrame;
 class LevelFrameTest : public test::BundledLaunch {
 protected:
     void OpenFixtureLevel() { OpenLevel("fixture/level.json"); }
+
+    /// The fixture level's life ended with one report earned, stepped until the end screen's
+    /// buttons show.
+    void PlayToTheEndScreen() {
+        OpenLogo();
+        OpenFixtureLevel();
+        Object("Segment_01/Reporter").GetComponent<LifeReporter>()->SendLifeReport();
+        SceneInstance<SegmentController>::Find()->FailSegment(0);
+        GameObject& next = Object("Frame/EndScreen/Canvas/Buttons/Next");
+        ASSERT_TRUE(launch.StepUntil([&] { return next.activeInHierarchy(); }, 1000, kFrame));
+    }
 };
 
 // The logo makes the remote configuration and goes on to loading, which makes the ad managers:
@@ -126,13 +137,8 @@ TEST_F(LevelFrameTest, ALevelAroundTheFrameStartsWithEverySingletonInPlace) {
 }
 
 TEST_F(LevelFrameTest, TheEndOfALifeRunsTheAfterlifeAndTheReportUpToTheButtons) {
-    OpenLogo();
-    OpenFixtureLevel();
-    Object("Segment_01/Reporter").GetComponent<LifeReporter>()->SendLifeReport();
-    SceneInstance<SegmentController>::Find()->FailSegment(0);
-
-    GameObject& next = Object("Frame/EndScreen/Canvas/Buttons/Next");
-    ASSERT_TRUE(launch.StepUntil([&] { return next.activeInHierarchy(); }, 1000, kFrame));
+    PlayToTheEndScreen();
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(Object("Frame/EndScreen/Canvas/Buttons/Restart").activeInHierarchy());
     EXPECT_EQ(SceneInstance<LevelEndPanel>::Find()->GetScore(), 5);
     EXPECT_TRUE(Object("Frame/Afterlife/HeavenLight").activeSelf());
@@ -157,11 +163,8 @@ TEST_F(LevelFrameTest, TheEndOfALifeRunsTheAfterlifeAndTheReportUpToTheButtons) 
 
 // The grave's plate names the life, and the ghost stands clear of it in the afterlife's view.
 TEST_F(LevelFrameTest, TheGravePlateCarriesTheLifesNameBesideTheGhost) {
-    OpenLogo();
-    OpenFixtureLevel();
-    SceneInstance<SegmentController>::Find()->FailSegment(0);
-    GameObject& next = Object("Frame/EndScreen/Canvas/Buttons/Next");
-    ASSERT_TRUE(launch.StepUntil([&] { return next.activeInHierarchy(); }, 1000, kFrame));
+    PlayToTheEndScreen();
+    if (HasFatalFailure()) return;
 
     EXPECT_EQ(Object("Frame/Afterlife/Stone/Epitaph/Title").GetComponent<Text>()->text(), "R.I.P.");
     EXPECT_EQ(Object("Frame/Afterlife/Stone/Epitaph/Name").GetComponent<Text>()->text(), "Ada");
@@ -226,12 +229,8 @@ TEST_F(LevelFrameTest, TheHudFitsPhoneScreensAboveTheBannerWithoutOverlaps) {
 // At a life's end, on both phones: the total and the buttons lie apart, below the report's
 // window, and clear of the grave's plate with the life's name.
 TEST_F(LevelFrameTest, TheEndScreenShowsTheTotalAndButtonsClearOfTheGravesName) {
-    OpenLogo();
-    OpenFixtureLevel();
-    Object("Segment_01/Reporter").GetComponent<LifeReporter>()->SendLifeReport();
-    SceneInstance<SegmentController>::Find()->FailSegment(0);
-    GameObject& next = Object("Frame/EndScreen/Canvas/Buttons/Next");
-    ASSERT_TRUE(launch.StepUntil([&] { return next.activeInHierarchy(); }, 1000, kFrame));
+    PlayToTheEndScreen();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(Errors(), std::vector<std::string>{});
     ASSERT_TRUE(Object("Frame/EndScreen/Canvas/Total/Label").activeInHierarchy());
     EXPECT_EQ(Object("Frame/EndScreen/Canvas/Total/Label").GetComponent<Text>()->text(), "TOTAL 5");

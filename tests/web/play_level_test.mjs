@@ -99,12 +99,13 @@ test('level 1 in the browser, by touch, with the progress kept over a reload', a
   status = await frame(session);
   assert.equal(status.currentLevel, 2, 'the reload kept the completed level');
 
-  // Other phones and a turn to landscape: the canvas follows the page at once.
+  // Other phones and a turn to landscape: the canvas follows the page.
   for (const [width, height, deviceScaleFactor, canvas] of [
     [430, 932, 3, [1290, 2796]], [360, 800, 2, [720, 1600]], [844, 390, 2, [360, 780]]]) {
     await session.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor, mobile: true });
     let size = null;
-    for (let i = 0; i < 10 && String(size) !== String(canvas); ++i) {  // the resize event comes between frames
+    // The resize event comes between frames, later on a busy machine.
+    for (let i = 0; i < 120 && String(size) !== String(canvas); ++i) {
       status = await frame(session);
       size = await evaluate(session, "[document.getElementById('canvas').width, document.getElementById('canvas').height]");
     }

@@ -65,7 +65,7 @@ TEST_P(EveryLevel, PlaysToTheMap) {
     ExpectLevelsPlayed(run, data, {*current});
 }
 
-INSTANTIATE_TEST_SUITE_P(Playthrough, EveryLevel, testing::Range(1, 6),
+INSTANTIATE_TEST_SUITE_P(Playthrough, EveryLevel, testing::Range(1, 15),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 class ThreeLevels : public testing::TestWithParam<std::string> {};
@@ -74,10 +74,10 @@ class ThreeLevels : public testing::TestWithParam<std::string> {};
 // second; watched, it is played third; skipped, the level after it is.
 TEST_P(ThreeLevels, PlayInARowThroughTheMapsOffer) {
     const bool watch = GetParam() == "watch";
-    constexpr int kSpecialLevel = 5;
+    constexpr int kSpecialLevel = 11;
     const BundledGame game = BundledGame::Read();
     const std::optional<int> special = game.CurrentLevelOf(kSpecialLevel);
-    if (!special || *special < 3) GTEST_SKIP() << "the bundled order does not play level 5 third or later";
+    if (!special || *special < 3) GTEST_SKIP() << "the bundled order does not play level 11 third or later";
     const std::vector<int> played = {*special - 2, *special - 1, watch ? *special : *special + 1};
     if (const std::string missing = game.Missing(played); !missing.empty()) GTEST_SKIP() << missing;
 

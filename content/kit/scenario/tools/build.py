@@ -1,11 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the scenario kit, levels 3 to 5 (stages, segment data, reports, boards, scenes) and their
-autoplay scripts. Run from anywhere: python3 content/kit/scenario/tools/build.py
-(sprites.py redraws the portraits and the chaser's sign: slow, and they seldom change)."""
-import autoplay
-import kit
-import levels
+"""Writes the scenario kit and every generated level (stages, segment data, reports, boards, scenes,
+autoplay scripts). Run from anywhere: python3 content/kit/scenario/tools/build.py
+A level is one module levels/levelNN.py with build() and autoplay(); this finds them all.
+(sprites.py redraws the portraits and the chaser's sign: slow, and they seldom change.)"""
+import importlib
+import os
+import sys
+
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, TOOLS)
+
+import kit  # noqa: E402
 
 kit.main()
-levels.main()
-autoplay.main()
+for file in sorted(os.listdir(os.path.join(TOOLS, "levels"))):
+    if file.startswith("level") and file.endswith(".py"):
+        level = importlib.import_module("levels." + file[:-3])
+        level.build()
+        level.autoplay()

@@ -1,0 +1,112 @@
+"""Stage helpers for the generated levels: segments and their event relays, counters, endings,
+the scene that strings the stages together, and the autoplay script writer."""
+import json
+import os
+
+from common import *
+
+PLACES = [[0, 0, 0], [0, -10, 26], [0, -10, 48], [0, -10, 70], [0, -10, 92], [0, -10, 114]]
+
+def relay(events):
+    return [{"EventName": e} for e in events]
+
+
+def firer(event, delay=0.0):
+    return {"type": "EventFirer", "_eto": r("stage"), "_triggerEvent": event, "_triggerDelay": delay}
+
+
+def listener(event, calls=None):
+    c = {"type": "EventListener", "_eto": r("stage"), "_listenEvent": event}
+    if calls is not None:
+        c["_callback"] = calls
+    return c
+
+
+def reporter(level, key):
+    return {"type": "LifeReporter", "_lifeReportSO": asset("kit/frame/report/earned.json"),
+            "_lifeReport": asset(f"data/levels/{level}/reports/{key}.json")}
+
+
+def start(calls):
+    """Calls made when the stage starts (the SegmentStartHandler sits before the player)."""
+    return {"name": "OnStart", "components": [{"type": "SegmentStartHandler", "_callback": calls}]}
+
+
+def lives(level, count, report):
+    return {"Lives": {"LifePoint": {"LifeCount": count, "_lifeReport": asset(f"data/levels/{level}/reports/{report}.json"),
+                                    "_callback": [call("stage", "Segment", "RestartSegment", 1.0)]}}}
+
+
+def counted(name, event, resource, count, done):
+    """Counts the relay's event in a resource; the scene fills CounterStep; at count, done."""
+    return group(name, children=[
+        {"name": "Count", "components": [listener(event, [call(f"stage/{name}", "ResourceGenerator", "GenerateResource", 1)])]},
+        {"name": "CounterStep", "components": [listener(event)]},
+        {"name": "AllDone", "components": [{"type": "ResourceListener", "_resourceManager": r("stage"), "_resource": resource,
+                                            "_invokeAtCount": count, "_customCallback": done}]}],
+        comps=[{"type": "ResourceGenerator", "_resourceManager": r("stage"), "_resource": resource}])
+
+
+def ending(level, report, event, calls, scene_ends=True):
+    """The end of the life: the event records the last report; the scene fills EndOfLife (unless
+    the stage's own prop ends the life)."""
+    kids = [{"name": "Celebrate", "components": [listener(event, [call("stage/Ending", "LifeReporter", "SendLifeReport")] + calls)]}]
+    if scene_ends:
+        kids.append({"name": "EndOfLife", "components": [listener(event)]})
+    return group("Ending", comps=[reporter(level, report)], children=kids)
+
+
+def stage(level, key, comment, seg, children):
+    write(f"data/levels/{level}/stages/{key}.json", segment(level, key, **seg, children=children), comment)
+
+
+
+def merge_comp(obj, comp):
+    obj["components"].append(comp)
+    return obj
+
+
+
+def scene(level, person, comment, keys, counters, fail_at_end=True, special=False):
+    """person: the name on the grave's plate."""
+    n = len(keys)
+    frame_over = {"EndScreen": {"LevelEndPanel": {"_levelLifeReportsSO": asset(f"data/levels/{level}/board.json")}},
+                  "Afterlife/Stone/Epitaph/Name": {"Text": {"text": person}}}
+    if special:
+        frame_over["Afterlife"] = {"AfterLifeSequence": {"_isSpecial": True}}
+    objs = [{"template": "kit/frame/level_frame.json", "name": "Frame", "id": "frame", "transform": tf([0, 0, 0]),
+             "overrides": frame_over}]
+    for i, key in enumerate(keys):
+        name = f"S{i + 1:02d}"
+        over = {"": {"Segment": {"IsCloneSegment": False}}}
+        if i == 0:
+            over[""]["Segment"]["_InitializeAtStart"] = True
+        if i < n - 1:
+            over["Gate"] = {"SectionLoader": {"_nextSegment": r(f"s{i + 2}")}}
+        elif fail_at_end:
+            over["Ending/EndOfLife"] = {"EventListener": {"_callback": [
+                call("frame/SegmentController", "SegmentController", "FailSegment", 3.0)]}}
+        if name in counters:
+            over[counters[name]] = {"EventListener": {"_callback": [
+                call("frame/HUD/Counter", "CounterEnabler", "SetCounterText", 1)]}}
+        objs.append({"template": f"data/levels/{level}/stages/{key}.json", "name": name, "id": f"s{i + 1}",
+                     "transform": tf(PLACES[i]), "overrides": over})
+    write(f"scenes/{level}.json", {"objects": objs}, comment)
+
+
+# ---------------------------------------------------------------- autoplay
+
+START = [{"tap": "Frame/HUD/PreGame/Overlay"}, {"waitSegment": "S01"}, {"wait": 1.0}]
+NEXT = {"tapButton": "Frame/EndScreen/Canvas/Buttons/Next", "timeout": 60}
+
+
+def through_gate(seg, nxt):
+    """Walk into the open gate of stage seg and wait for stage nxt."""
+    return [{"walkTo": f"{seg}/Gate/Entry", "within": 0.3}, {"waitSegment": nxt}, {"wait": 0.8}]
+
+
+def write_autoplay(level, comment, steps):
+    path = os.path.join(CONTENT, "autoplay", level + ".json")
+    lines = "".join("// " + l + "\n" for l in comment.strip().split("\n"))
+    body = '{ "steps": [\n' + ",\n".join("  " + json.dumps(s) for s in steps) + " ] }\n"
+    open(path, "w").write(lines + body)

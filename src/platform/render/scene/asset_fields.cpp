@@ -10,6 +10,7 @@
 #include "platform/data/reflect.h"
 #include "platform/render/scene/material.h"
 #include "platform/render/scene/mesh.h"
+#include "platform/render/scene/mesh_parts.h"
 #include "platform/render/scene/sprite.h"
 #include "platform/render/scene/texture.h"
 
@@ -56,6 +57,16 @@ std::shared_ptr<Texture2D> SharedTexture(const std::string& path) {
 void FieldCodec<std::shared_ptr<Mesh>>::Read(const DataNode& node, std::shared_ptr<Mesh>& value, ReadContext& context) {
     value.reset();
     if (node.IsNull()) return;
+    if (node.IsObject()) {
+        value = Shared<Mesh>(AssetPath(node), [&context](const std::string& p) {
+            auto parts = std::static_pointer_cast<const MeshParts>(context.LoadAsset(p, typeid(MeshParts)));
+            std::string problem;
+            std::shared_ptr<Mesh> mesh = BuildMesh(*parts, p, problem);
+            if (!mesh) throw DataError(p, problem);
+            return mesh;
+        });
+        return;
+    }
     gpu::Primitive primitive;
     FieldCodec<gpu::Primitive>::Read(node, primitive, context);
     value = Mesh::Primitive(primitive);

@@ -65,7 +65,8 @@ private:
 };
 
 /// In files a built-in primitive by name ("Cube", "Sphere", "Capsule", "Cylinder", "Plane",
-/// "Quad"), or null for none.
+/// "Quad"), a MeshParts file ({ "asset": "meshes/tree.json" }, read once and shared), or null for
+/// none.
 template <>
 struct FieldCodec<std::shared_ptr<Mesh>> : PlainCodec {
     static void Read(const DataNode& node, std::shared_ptr<Mesh>& value, ReadContext& context);

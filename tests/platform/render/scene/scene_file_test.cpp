@@ -82,6 +82,57 @@ TEST_F(RenderSceneFile, TheCameraDrawsTheFileSceneIntoItsRenderTexture) {
     RenderSystem::Current().Detach();
 }
 
+// A mesh built from parts: each shape gathers only its own parts into their pivot, the file's
+// weights stand and a shape left out starts grown.
+TEST_F(RenderSceneFile, AMeshOfPartsGrowsEachPartFromItsPivot) {
+    const std::string text = R"({ "objects": [
+        { "name": "Tree", "components": [ { "type": "SkinnedMeshRenderer",
+            "sharedMesh": { "asset": "render/sapling.json" }, "blendShapeWeights": [100] } ] },
+        { "name": "Twin", "components": [ { "type": "SkinnedMeshRenderer", "sharedMesh": { "asset": "render/sapling.json" } } ] } ] })";
+    PreparedScene prepared = PrepareSceneFromText("trees.json", text, "trees");
+    engine.SetActiveScene(*prepared.scene);
+    Activate(prepared);
+    const auto& tree = Find<SkinnedMeshRenderer>("Tree");
+    EXPECT_EQ(tree.sharedMesh(), Find<SkinnedMeshRenderer>("Twin").sharedMesh());  // one file, one mesh
+    const Mesh& mesh = *tree.sharedMesh();
+    ASSERT_EQ(mesh.blendShapeCount(), 2);
+    EXPECT_EQ(mesh.GetBlendShapeName(1), "Leaves");
+    EXPECT_EQ(tree.GetBlendShapeWeight(0), 100);
+    EXPECT_EQ(tree.GetBlendShapeWeight(1), 0);
+
+    const size_t cube = gpu::MakePrimitive(gpu::Primitive::Cube).positions.size();
+    ASSERT_EQ(mesh.data().positions.size(), 2 * cube);
+    EXPECT_NEAR(mesh.data().colors[0].r, 0x8B / 255.0f, 1e-3f);
+    EXPECT_NEAR(mesh.data().colors[cube].g, 0xAA / 255.0f, 1e-3f);
+    const float hidden[] = {100, 100};
+    const gpu::MeshData gathered = mesh.Morphed(hidden);
+    for (size_t v = 0; v < cube; ++v) {
+        EXPECT_LT(Distance(gathered.positions[v], {0, 0, 0}), 1e-5f);
+        EXPECT_LT(Distance(gathered.positions[cube + v], {0, 2, 0}), 1e-5f);
+    }
+    const float halfTrunk[] = {50, 0};
+    const Bounds trunk = [&] {  // the trunk is half its height, the crown untouched
+        Bounds b;
+        const gpu::MeshData half = mesh.Morphed(halfTrunk);
+        b.SetMinMax(half.positions[0], half.positions[0]);
+        for (size_t v = 0; v < cube; ++v) b.Encapsulate(half.positions[v]);
+        EXPECT_EQ(half.positions[cube], mesh.data().positions[cube]);
+        return b;
+    }();
+    EXPECT_NEAR(trunk.max().y, 1, 1e-5f);
+
+    try {
+        PrepareSceneFromText("bad.json",
+                             R"({ "objects": [ { "name": "A", "components": [ { "type": "MeshFilter", "sharedMesh": { "asset": "render/bad/unknown_shape.json" } } ] } ] })",
+                             "bad");
+        ADD_FAILURE() << "loaded a part of an unlisted shape";
+    } catch (const DataError& error) {
+        EXPECT_NE(std::string(error.what()).find("render/bad/unknown_shape.json: part shape 'Leaves' is not one of blendShapes"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
 // An image field that names something other than a readable, decodable PNG of a sane size stops
 // the load with one DataError naming the object, the field and the reason.
 struct BadImageCase {

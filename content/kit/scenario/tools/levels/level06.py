@@ -1,0 +1,215 @@
+"""Level 6: Butch, a school bully."""
+from common import *
+from stages import *
+import school
+from school import smat_school as sm
+
+LEVEL = "level06"
+BULLY = "kit/scenario/school/bully.json"
+KID = "kit/scenario/school/kid.json"
+
+
+def kid_dress(shirt, hair):
+    return {("Body/Tipper/" + k): v for k, v in colours(shirt, smat("pants_navy"), hair).items()}
+
+
+def bullied(name, pos, shirt, hair, turn=180):
+    """A child in the queue: slapped, he is knocked up, tips over and counts."""
+    return {"template": KID, "name": name, "transform": tf(pos, [0, turn, 0], [0.8, 0.8, 0.8]),
+            "overrides": merge(kid_dress(shirt, hair), {"": {"BullyTarget": {"_callback": [
+                call(f"stage/{name}/Body/Tipper", "ObjectRotationChanger", "RotateObject"),
+                call("stage/Slaps", "EventFirer", "TriggerEvent")]}}})}
+
+
+def build():
+    L = LEVEL
+    school.build()
+    dark = sm("hair_dark")
+    for key, age, pic, objective, after in [
+            ("child", 8, "child", "Push past the queue", "Hell"),
+            ("teen", 13, "teen", "Tag the new kid,\ndodge the teacher!", "Hell"),
+            ("adult", 29, "adult", "Talk to Sam", "Hell"),
+            ("old", 79, "old", "Sit on your bench", "Hell"),
+            ("old_mended", 79, "old", "Sit on your bench", "Heaven")]:
+        segdata(L, key, age, f"kit/scenario/sprites/butch_{pic}.png", objective, after)
+    rec = [report(L, "queue", "Pushed to the front", -10, 1, 0),
+           report(L, "tagged", "Picked on the new kid", -10, 2, -1), report(L, "detention", "Got detention", -10, 2, 1),
+           report(L, "sorry", "Said sorry to Sam", 20, 3, -1), report(L, "shove", "Shoved Sam again", -20, 3, 1),
+           report(L, "loved", "Loved by the kids", 20, 4, -1, end=True),
+           report(L, "alone", "Grew old alone", -20, 4, 1, end=True)]
+    board(L, rec)
+
+    queue = [("Kid_1", [-1.6, 0, 11.5], smat("shirt_yellow"), smat("hair_blond")),
+             ("Kid_2", [0.4, 0, 13.8], smat("shirt_green"), smat("hair_brown")),
+             ("Kid_3", [2.2, 0, 16.0], smat("shirt_purple"), dark)]
+    stage(L, "child", "Butch, age 8: the queue at the ice-cream cart. Every child he walks into gets slapped,\n"
+          "flies up and falls over; bins and boxes in his way are bumped aside. With all three down\n"
+          "the gate opens.",
+          dict(name="S01", data="child", events=["Slapped"], resources=["Kids"], counter=3), [
+              floor(sm("yard")), school.schoolyard(0), floor_collider(),
+              hero(0.8, colours(sm("jacket"), sm("jeans"), dark), template=BULLY),
+              school.ice_cream_cart([0.4, 0, 18.6]),
+              npc("Vendor", [-1.6, 0, 18.8], 1.0, colours(smat("shirt_red"), sm("cart"), smat("hair_grey")), "No pushing, please!", 200),
+              ] + [bullied(n, p, s, h) for n, p, s, h in queue] + [
+              school.bumpable("Bin_1", [1.6, 0, 6.5], "bin"), school.bumpable("Box_1", [-1.4, 0, 8.2], "box"),
+              school.bumpable("Box_2", [-0.9, 0, 8.9], "box"),
+              {"name": "Slaps", "components": [firer("Slapped")]},
+              counted("Queue", "Slapped", "Kids", 3, [
+                  call("stage/Gate", "SectionLoader", "OpenGate"),
+                  call("stage/Vendor/Bubble", "SpeechBubble", "CloseBubble"),
+                  call("stage/Vendor", "AnimationTrigger", "TriggerAnimation", "Jump")]),
+              gate(L, "queue")])
+
+    stage(L, "teen", "Butch, age 13: break time. He kicks the kids' ball away and goes for the new kid, who runs;\n"
+          "tagging him slaps him down and opens the gate. The teacher on duty walks up and down the left\n"
+          "of the yard: if she sees him close by, he gets detention - a life lost and the stage again.",
+          dict(name="S02", data="teen", events=["Caught"]), [
+              floor(sm("court")), school.schoolyard(1), floor_collider(),
+              start([call("stage/NewKid", "TagRunner", "EnableAI")]),
+              hero(0.9, colours(smat("shirt_red"), sm("jeans"), dark), merge(lives(L, 2, "detention"), {
+                  "Catcher": {"Tagger": {"_tagDistance": 1.5, "_runners": [r("stage/NewKid")], "_callback": [
+                      call("stage/Player", "PlayerTaggerAnimation", "PlayTagAnimation")]}}}), template=BULLY),
+              {"template": "kit/scenario/chase/runner.json", "name": "NewKid", "transform": tf([1.5, 0, 17], None, [0.8] * 3),
+               "overrides": merge(colours(sm("shirt_white"), smat("pants_brown"), smat("hair_blond")), {"": {"TagRunner": {
+                   "_chaserTransform": r("stage/Player"), "_callback": [
+                       call("stage/Gate", "SectionLoader", "OpenGate"),
+                       call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump")]}}})},
+              {"template": "kit/scenario/school/teacher.json", "name": "Teacher", "transform": tf([-4.6, 0, 11], [0, 90, 0]),
+               "overrides": merge(colours(sm("teacher"), sm("skirt"), smat("hair_grey")), {"Eyes": {"DistanceChecker": {
+                   "_targetTransform": r("stage/Player"), "_customCallback": [
+                       call("stage/Teacher", "AnimationTrigger", "TriggerAnimation", "Wave"),
+                       call("stage/Player", "PlayerMovement", "DisableMovementTemporary"),
+                       call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Fall"),
+                       call("stage/Player/Lives", "LifePoint", "LoseLifePoint")]}}})},
+              school.ball("Ball", [3.3, 0.3, 6.2]),
+              {"name": "BallSpot", "transform": tf([3.3, 0, 6.2])},
+              {"name": "Lane", "transform": tf([4.0, 0, 11])},
+              shape("DutyLine", [-2.1, 0.015, 11], [5.6, 0.01, 0.12], sm("line")),
+              npc("Pal", [4.3, 0, 15.5], 0.85, colours(smat("shirt_orange"), sm("jeans"), smat("hair_brown")),
+                  "Leave him alone!", 200),
+              gate(L, "tagged")])
+
+    stage(L, "adult", "Butch, age 29: in the street he meets Sam, the new kid he picked on at school. Saying\n"
+          "sorry opens the green gate (and a kinder old age); shoving him again opens the red one.",
+          dict(name="S03", data="adult", events=["Talk"], gates=("GateMend", "GateBully")), [
+              merge(floor(smat("road")), {"overrides": {  # two gates: the rail's middle part closes between them
+                  "EndL": {"transform": {"position": [-5.45, 0.25, 22], "scale": [1.1, 0.5, 0.4]}},
+                  "EndR": {"transform": {"position": [5.45, 0.25, 22], "scale": [1.1, 0.5, 0.4]}},
+                  "EndMid": {"active": True}}}), school.schoolyard(0),
+              hero(1.0, colours(sm("shirt_white"), sm("jeans"), dark, None), {"Model/Hips/Body/Torso": {
+                  "MeshRenderer": {"materials": [sm("jacket")]}}}, template=BULLY),
+              npc("Sam", [0, 0, 14.2], 1.0, colours(smat("shirt_blue"), smat("pants_brown"), smat("hair_blond")),
+                  "Butch? From school?", 180),
+              {"name": "TalkSpot", "transform": tf([0, 0, 12.6]), "components": [
+                  near("stage/Player", 0.6, [call("stage/TalkSpot", "EventFirer", "TriggerEvent")]), firer("Talk", 0.3)],
+               "children": [{"name": "Open", "components": [listener("Talk", [
+                   call("stage/Choice", "UISelectionPanel", "OpenDialoguePanel"),
+                   call("stage/Sam/Bubble", "SpeechBubble", "CloseBubble")])]}]},
+              pad("TalkPad", [0, 0.01, 12.6]),
+              {"template": "kit/stage/choice_panel.json", "name": "Choice", "overrides": {
+                  "Container/Panel/Portrait": {"Image": {"sprite": asset("kit/scenario/sprites/butch_adult.png")}},
+                  "Container/Panel/Step": {"Text": {"text": ""}},
+                  "Container/Panel/Question": {"Text": {"text": "It's Sam, the kid\nyou picked on."}},
+                  "Container/Panel/AnswerA/Label": {"Text": {"text": "Say sorry"}},
+                  "Container/Panel/AnswerB/Label": {"Text": {"text": "Shove him"}},
+                  "Container/Panel/AnswerA": {"UISelectionButton": {"_callback": [
+                      call("stage/Sam", "AnimationTrigger", "TriggerAnimation", "Dance"),
+                      call("stage/GateMend", "SectionLoader", "OpenGate")]}},
+                  "Container/Panel/AnswerB": {"UISelectionButton": {"_callback": [
+                      call("stage/Player", "PlayerTaggerAnimation", "PlayTagAnimation"),
+                      call("stage/Sam", "AnimationTrigger", "TriggerAnimation", "Fall"),
+                      call("stage/GateBully", "SectionLoader", "OpenGate")]}}}},
+              fork_gate(L, "GateMend", -3, "sorry", "gate_good"),
+              fork_gate(L, "GateBully", 3, "shove", "gate_bad")])
+
+    kids = [("Grandkid_1", [-2.4, 0, 15.5], smat("shirt_yellow"), smat("hair_blond"), 150),
+            ("Grandkid_2", [2.5, 0, 16.8], smat("shirt_green"), smat("hair_brown"), 210)]
+    stage(L, "old", "Butch, age 79: the park. He walks to his bench and sits down for the last time. The\n"
+          "children say what they think of him: as the bully he stayed (this file) or, after he said\n"
+          "sorry, as the kind old man he became (the scene changes the words and the end).",
+          dict(name="S04", data="old", events=["Sit"], final=True, gates=()), [
+              floor(smat("floor_mint"), closed=True), school.schoolyard(1),
+              hero(1.0, colours(sm("teacher"), sm("jeans"), smat("hair_grey")), template=BULLY),
+              ] + [npc(n, p, 0.8, colours(s, smat("pants_navy"), h), "Go away, Butch!", t) for n, p, s, h, t in kids] + [
+              group("Bench", [0, 0, 16.2], [
+                  shape("Seat", [0, 0.45, 0], [2.4, 0.12, 0.6], sm("bench")),
+                  shape("Back", [0, 0.85, 0.3], [2.4, 0.6, 0.1], sm("bench")),
+                  shape("LegL", [-1.0, 0.22, 0], [0.12, 0.45, 0.5], sm("jacket")),
+                  shape("LegR", [1.0, 0.22, 0], [0.12, 0.45, 0.5], sm("jacket"))],
+                    comps=[{"type": "BoxCollider", "center": [0, 0.5, 0.1], "size": [2.4, 1.0, 0.7]}]),
+              {"name": "Sit", "transform": tf([0, 0, 15.2]), "components": [
+                  near("stage/Player", 0.6, [call("stage/Sit", "EventFirer", "TriggerEvent")]), firer("Sit", 0.3)]},
+              pad("SitPad", [0, 0.01, 15.2]),
+              ending(L, "alone", "Sit", [
+                  call("stage/Player", "PlayerMovement", "DisableMovementTemporary"),
+                  call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Wave")])])
+
+    forked_scene(L)
+
+
+def fork_gate(level, name, x, report_key, colour):
+    g = gate(level, report_key)
+    g["name"] = name
+    g["transform"] = tf([x, 0, 22])
+    for part in ("Top", "PostL", "PostR"):
+        g["overrides"][part] = {"MeshRenderer": {"materials": [smat(colour)]}}
+    return g
+
+
+def forked_scene(L):
+    """Three stages in a row, then two old ages: the green gate's (heaven) and the red one's (hell)."""
+    frame_over = {"EndScreen": {"LevelEndPanel": {"_levelLifeReportsSO": asset(f"data/levels/{L}/board.json")}},
+                  "Afterlife/Stone/Epitaph/Name": {"Text": {"text": "Butch"}}}
+    stage_path = lambda key: f"data/levels/{L}/stages/{key}.json"
+    end = {"Ending/EndOfLife": {"EventListener": {"_callback": [
+        call("frame/SegmentController", "SegmentController", "FailSegment", 3.0)]}}}
+    objs = [{"template": "kit/frame/level_frame.json", "name": "Frame", "id": "frame", "transform": tf([0, 0, 0]),
+             "overrides": frame_over},
+            {"template": stage_path("child"), "name": "S01", "id": "s1", "transform": tf(PLACES[0]), "overrides": {
+                "": {"Segment": {"IsCloneSegment": False, "_InitializeAtStart": True}},
+                "Gate": {"SectionLoader": {"_nextSegment": r("s2")}},
+                "Queue/CounterStep": {"EventListener": {"_callback": [
+                    call("frame/HUD/Counter", "CounterEnabler", "SetCounterText", 1)]}}}},
+            {"template": stage_path("teen"), "name": "S02", "id": "s2", "transform": tf(PLACES[1]), "overrides": {
+                "": {"Segment": {"IsCloneSegment": False}}, "Gate": {"SectionLoader": {"_nextSegment": r("s3")}}}},
+            {"template": stage_path("adult"), "name": "S03", "id": "s3", "transform": tf(PLACES[2]), "overrides": {
+                "": {"Segment": {"IsCloneSegment": False}},
+                "GateMend": {"SectionLoader": {"_nextSegment": r("s4a"), "_siblingLoaders": [r("s3/GateBully")]}},
+                "GateBully": {"SectionLoader": {"_nextSegment": r("s4b"), "_siblingLoaders": [r("s3/GateMend")]}}}},
+            {"template": stage_path("old"), "name": "S04A", "id": "s4a", "transform": tf([-3, -10, 70]), "overrides": merge({
+                "": {"Segment": {"IsCloneSegment": False, "_segmentData": asset(f"data/levels/{L}/segments/old_mended.json")}},
+                "Ending": {"LifeReporter": {"_lifeReport": asset(f"data/levels/{L}/reports/loved.json")}},
+                "Grandkid_1/Bubble/Canvas/Text": {"Text": {"text": "Story time, Grandpa!"}},
+                "Grandkid_2/Bubble/Canvas/Text": {"Text": {"text": "We love you, Butch!"}}}, end)},
+            {"template": stage_path("old"), "name": "S04B", "id": "s4b", "transform": tf([3, -10, 70]), "overrides": merge({
+                "": {"Segment": {"IsCloneSegment": False}}}, end)}]
+    write(f"scenes/{L}.json", {"objects": objs},
+          "Level 6: Butch's life in four stages - a boy who slaps his way to the front of the ice-cream\n"
+          "queue, a teenager who picks on the new kid behind the teacher's back (lives and a replay), a\n"
+          "man who meets that kid again and says sorry or shoves him, and an old age to match: loved\n"
+          "by the children (heaven) or alone (hell).")
+
+
+def autoplay():
+    write_autoplay(LEVEL, "Level 6 played through: slap the three children in the queue, kick the ball and tag the\n"
+          "new kid along the right of the yard, say sorry to Sam, sit on the bench, then the end\n"
+          "screen's next button.",
+          START + [
+              {"walkTo": "S01/Kid_1", "within": 0.5},
+              {"wait": 1.2},
+              {"walkTo": "S01/Kid_2", "within": 0.5},
+              {"wait": 1.2},
+              {"walkTo": "S01/Kid_3", "within": 0.5},
+              {"wait": 1.2}] + through_gate("S01", "S02") + [
+              {"walkTo": "S02/BallSpot", "within": 0.6},
+              {"walkTo": "S02/Lane", "within": 0.5},
+              {"walkTo": "S02/NewKid", "within": 1.4, "timeout": 45},
+              {"wait": 1.0}] + through_gate("S02", "S03") + [
+              {"walkTo": "S03/TalkSpot", "within": 0.4},
+              {"waitActive": "S03/Choice/Container"},
+              {"wait": 1.2},
+              {"tapButton": "S03/Choice/Container/Panel/AnswerA"},
+              {"wait": 1.0}] + [
+              {"walkTo": "S03/GateMend/Entry", "within": 0.3}, {"waitSegment": "S04A"}, {"wait": 0.8},
+              {"walkTo": "S04A/Sit", "within": 0.4},
+              dict(NEXT, timeout=90)])

@@ -2,10 +2,8 @@
 can be soaked by an oil gusher), the growing trees, the windmill, the pumpkin, the gushers, the
 harvest table and the farm's decor."""
 import copy
-import os
 
 import kit
-import sprites
 from common import *
 from stages import *
 
@@ -31,9 +29,7 @@ def fmat(name):
 
 
 def materials():
-    for name, (shader, colour) in MATERIALS.items():
-        write(f"materials/scenario/farm/{name}.json",
-              {"type": "Material", "name": "farm_" + name, "shader": shader, "values": {"_BaseColor": colour}}, name)
+    theme_materials("farm", MATERIALS)
     write("materials/scenario/farm/oil_spray.json",
           {"type": "Material", "name": "farm_oil_spray", "shader": "unlit", "blend": "Alpha",
            "values": {"_BaseColor": [0.13, 0.11, 0.16, 0.95], "_BaseMap": {"texture": "kit/scenario/sprites/puff.png"}}},
@@ -44,14 +40,8 @@ def materials():
 
 
 def portraits():
-    """Otto's faces, drawn once (the drawing is slow and its result never changes)."""
-    looks = {"child": (255, 220, 120, 255), "teen": (80, 200, 120, 255), "adult": (61, 111, 182, 255),
-             "old": (226, 87, 76, 255)}
-    for age, shirt in looks.items():
-        path = os.path.join(CONTENT, f"kit/scenario/sprites/otto_{age}.png")
-        if not os.path.exists(path):
-            hair = (205, 205, 215, 255) if age == "old" else (176, 112, 52, 255)
-            sprites.portrait(f"otto_{age}", (200, 232, 160, 255), hair, shirt, age)
+    portraits_once("otto", (200, 232, 160, 255), (176, 112, 52, 255), {
+        "child": (255, 220, 120, 255), "teen": (80, 200, 120, 255), "adult": (61, 111, 182, 255), "old": (226, 87, 76, 255)})
 
 
 # ---- the farmer ----

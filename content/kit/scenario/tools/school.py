@@ -2,10 +2,8 @@
 bumps things out of his way), the children he picks on, the patrolling teacher, the bins and
 boxes of the yard, the ball and the schoolyard's decor."""
 import copy
-import os
 
 import kit
-import sprites
 from common import *
 from stages import *
 
@@ -27,20 +25,12 @@ def smat_school(name):
 
 
 def materials():
-    for name, (shader, colour) in MATERIALS.items():
-        write(f"materials/scenario/school/{name}.json",
-              {"type": "Material", "name": "school_" + name, "shader": shader, "values": {"_BaseColor": colour}}, name)
+    theme_materials("school", MATERIALS)
 
 
 def portraits():
-    """Butch's faces, drawn once (the drawing is slow and its result never changes)."""
-    looks = {"child": (43, 45, 66, 255), "teen": (214, 69, 65, 255), "adult": (245, 245, 245, 255),
-             "old": (123, 94, 167, 255)}
-    for age, shirt in looks.items():
-        path = os.path.join(CONTENT, f"kit/scenario/sprites/butch_{age}.png")
-        if not os.path.exists(path):
-            hair = (205, 205, 215, 255) if age == "old" else (59, 42, 32, 255)
-            sprites.portrait(f"butch_{age}", (200, 210, 235, 255), hair, shirt, age)
+    portraits_once("butch", (200, 210, 235, 255), (59, 42, 32, 255), {
+        "child": (43, 45, 66, 255), "teen": (214, 69, 65, 255), "adult": (245, 245, 245, 255), "old": (123, 94, 167, 255)})
 
 
 # ---- the bully ----

@@ -29,8 +29,8 @@ def build():
             ("child", 8, "child", "Push past the queue", "Hell"),
             ("teen", 13, "teen", "Tag the new kid,\ndodge the teacher!", "Hell"),
             ("adult", 29, "adult", "Talk to Sam", "Hell"),
-            ("old", 79, "old", "Sit on your bench", "Hell"),
-            ("old_mended", 79, "old", "Sit on your bench", "Heaven")]:
+            ("old", 79, "old", "Go to your old bench", "Hell"),
+            ("old_mended", 79, "old", "Go to your old bench", "Heaven")]:
         segdata(L, key, age, f"kit/scenario/sprites/butch_{pic}.png", objective, after)
     rec = [report(L, "queue", "Pushed to the front", -10, 1, 0),
            report(L, "tagged", "Picked on the new kid", -10, 2, -1), report(L, "detention", "Got detention", -10, 2, 1),

@@ -14,6 +14,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "shell/preference_manager.h"
+#include "shell/scene_system.h"
 
 namespace lifetrail {
 namespace {
@@ -54,12 +55,13 @@ std::string Describe(const Rect& r) {
 TEST_F(MapLayoutTest, ButtonsAndTheNodesOnShowKeepClearOfEachOtherOnEveryScreen) {
     OpenLogo();
     for (const Vector2Int& screen : {Vector2Int(828, 1792), Vector2Int(414, 896), Vector2Int(1792, 828)}) {
-        for (int current = 1; current <= 5; ++current) {
+        for (int current = 1, places = 1; current <= places; ++current) {  // places: one node each
             SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y) + ", current level " +
                          std::to_string(current));
             UiSystem::Current().SetScreenSize(screen);
             PreferenceManager::SetCurrentLevel(current);
             OpenLevel("scenes/map.json", 5);  // past the scroll, and the offer's skip button
+            places = static_cast<int>(Object("SceneSystem").GetComponent<SceneSystem>()->LevelOrder.size());
             const Rect whole{0, AdaptiveBannerHeight(static_cast<float>(screen.x)), static_cast<float>(screen.x),
                              static_cast<float>(screen.y)};
             std::vector<std::pair<std::string, Rect>> buttons;
@@ -79,7 +81,7 @@ TEST_F(MapLayoutTest, ButtonsAndTheNodesOnShowKeepClearOfEachOtherOnEveryScreen)
             }
             const Rect title = ScreenRectOf("MapCanvas/Title");
             // The current node and the ones before and after it: where the player has been and goes next.
-            for (int node = std::max(1, current - 1); node <= std::min(5, current + 1); ++node) {
+            for (int node = std::max(1, current - 1); node <= std::min(places, current + 1); ++node) {
                 const Rect drawn = NodeRect(node);
                 EXPECT_TRUE(Apart(drawn, title)) << "node " << node << " under the title";
                 EXPECT_TRUE(Apart(drawn, ScreenRectOf("MapCanvas/BottomBar/Start"))) << "node " << node << " under PLAY";

@@ -4,7 +4,7 @@ import json
 import math
 import os
 
-from common import CONTENT, asset, read
+from common import CONTENT, GENERATED, asset, read
 
 SPECIAL = (11, 12, 13, 14)  # offered for a rewarded ad; each has its own offer picture
 SPRITES = "data/map/sprites/"
@@ -161,13 +161,13 @@ def main():
             "_adPanel": "MapCanvas/AdPanel", "_adPanelImage": "MapCanvas/AdPanel/Panel/Picture",
             "_startButton": "MapCanvas/BottomBar/Start", "_rejectButton": "MapCanvas/AdPanel/Panel/Skip"}]}]}
     specials = ", ".join(str(level) for level in SPECIAL)
-    comment = f"""Written by content/kit/scenario/tools/map.py from the bundled level order: edit that, not this.
-The level map: one node per place in the level order on a scrolling meadow, joined by a dotted
-path. On entry the nodes up to the player's place open and the map scrolls to the current one;
-then the play button shows, or for a special level ({specials}) the offer: watch an ad to play it,
-or skip it (the skip button shows 3 s later). Node records: record k is level id k + 1, each
-special one with its own offer picture; the sprites are in data/map/sprites/. The canvas scales
-with the screen's height, so a landscape screen shows the same column of nodes."""
+    comment = GENERATED + f"""
+The level map, from the bundled level order: one node per place in the order on a scrolling
+meadow, joined by a dotted path. On entry the nodes up to the player's place open and the map
+scrolls to the current one; then the play button shows, or for a special level ({specials}) the
+offer: watch an ad to play it, or skip it (the skip button shows 3 s later). Node records: record
+k is level id k + 1, each special one with its own offer picture (data/map/sprites/). The canvas
+scales with the screen's height, so a landscape screen shows the same column of nodes."""
     path = os.path.join(CONTENT, "scenes/map.json")
     with open(path, "w") as f:
         f.write("".join("// " + line + "\n" for line in comment.split("\n")) + tree(scene) + "\n")

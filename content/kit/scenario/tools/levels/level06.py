@@ -21,19 +21,26 @@ def bullied(name, pos, shirt, hair, turn=180):
                 call("stage/Slaps", "EventFirer", "TriggerEvent")]}}})}
 
 
+def new_kid(name, pos, shirt, hair):
+    """A new pupil who runs from the bully (a TagRunner) and falls when tagged."""
+    return {"template": "kit/scenario/chase/runner.json", "name": name, "transform": tf(pos, None, [0.8] * 3),
+            "overrides": merge(colours(shirt, smat("pants_brown"), hair), {"": {"TagRunner": {
+                "_chaserTransform": r("stage/Player"), "_callback": [call("stage/Tags", "EventFirer", "TriggerEvent")]}}})}
+
+
 def build():
     L = LEVEL
     school.build()
     dark = sm("hair_dark")
     for key, age, pic, objective, after in [
             ("child", 8, "child", "Push past the queue", "Hell"),
-            ("teen", 13, "teen", "Tag the new kid,\ndodge the teacher!", "Hell"),
+            ("teen", 13, "teen", "Tag the new kids,\ndodge the teacher!", "Hell"),
             ("adult", 29, "adult", "Talk to Sam", "Hell"),
             ("old", 79, "old", "Go to your old bench", "Hell"),
             ("old_mended", 79, "old", "Go to your old bench", "Heaven")]:
         segdata(L, key, age, f"kit/scenario/sprites/butch_{pic}.png", objective, after)
     rec = [report(L, "queue", "Pushed to the front", -10, 1, 0),
-           report(L, "tagged", "Picked on the new kid", -10, 2, -1), report(L, "detention", "Got detention", -10, 2, 1),
+           report(L, "tagged", "Picked on new kids", -10, 2, -1), report(L, "detention", "Got detention", -10, 2, 1),
            report(L, "sorry", "Said sorry to Sam", 20, 3, -1), report(L, "shove", "Shoved Sam again", -20, 3, 1),
            report(L, "loved", "Loved by the kids", 20, 4, -1, end=True),
            report(L, "alone", "Grew old alone", -20, 4, 1, end=True)]
@@ -41,11 +48,12 @@ def build():
 
     queue = [("Kid_1", [-1.6, 0, 11.5], smat("shirt_yellow"), smat("hair_blond")),
              ("Kid_2", [0.4, 0, 13.8], smat("shirt_green"), smat("hair_brown")),
-             ("Kid_3", [2.2, 0, 16.0], smat("shirt_purple"), dark)]
+             ("Kid_3", [2.2, 0, 16.0], smat("shirt_purple"), dark),
+             ("Kid_4", [-0.8, 0, 16.6], smat("shirt_orange"), smat("hair_blond"))]
     stage(L, "child", "Butch, age 8: the queue at the ice-cream cart. Every child he walks into gets slapped,\n"
-          "flies up and falls over; bins and boxes in his way are bumped aside. With all three down\n"
+          "flies up and falls over; bins and boxes in his way are bumped aside. With all four down\n"
           "the gate opens.",
-          dict(name="S01", data="child", events=["Slapped"], resources=["Kids"], counter=3), [
+          dict(name="S01", data="child", events=["Slapped"], resources=["Kids"], counter=4), [
               floor(sm("yard")), school.schoolyard(0), floor_collider(),
               hero(0.8, colours(sm("jacket"), sm("jeans"), dark), template=BULLY),
               school.ice_cream_cart([0.4, 0, 18.6]),
@@ -54,27 +62,30 @@ def build():
               school.bumpable("Bin_1", [1.6, 0, 6.5], "bin"), school.bumpable("Box_1", [-1.4, 0, 8.2], "box"),
               school.bumpable("Box_2", [-0.9, 0, 8.9], "box"),
               {"name": "Slaps", "components": [firer("Slapped")]},
-              counted("Queue", "Slapped", "Kids", 3, [
+              counted("Queue", "Slapped", "Kids", 4, [
                   call("stage/Gate", "SectionLoader", "OpenGate"),
                   call("stage/Vendor/Bubble", "SpeechBubble", "CloseBubble"),
                   call("stage/Vendor", "AnimationTrigger", "TriggerAnimation", "Jump")]),
               gate(L, "queue")])
 
-    stage(L, "teen", "Butch, age 13: break time. He kicks the kids' ball away and goes for the new kid, who runs;\n"
-          "tagging him slaps him down and opens the gate. The teacher on duty walks up and down the left\n"
+    stage(L, "teen", "Butch, age 13: break time. He kicks the kids' ball away and goes for the two new kids, who\n"
+          "run; each one tagged is slapped down and counts, and with both the gate opens. The teacher on duty walks up and down the left\n"
           "of the yard: if she sees him close by, he gets detention - a life lost and the stage again.",
-          dict(name="S02", data="teen", events=["Caught"]), [
+          dict(name="S02", data="teen", events=["Tagged"], resources=["Kids"], counter=2), [
               floor(sm("court")), school.schoolyard(1), floor_collider(),
-              start([call("stage/NewKid", "TagRunner", "EnableAI")]),
+              start([call(f"stage/NewKid_{i}", "TagRunner", "EnableAI") for i in (1, 2)]),
               hero(0.9, colours(smat("shirt_red"), sm("jeans"), dark), merge(lives(L, 2, "detention"), {
-                  "Catcher": {"Tagger": {"_tagDistance": 1.5, "_runners": [r("stage/NewKid")], "_callback": [
+                  "Catcher": {"Tagger": {"_tagDistance": 1.5, "_runners": [r("stage/NewKid_1"), r("stage/NewKid_2")], "_callback": [
                       call("stage/Player", "PlayerTaggerAnimation", "PlayTagAnimation")]}}}), template=BULLY),
-              {"template": "kit/scenario/chase/runner.json", "name": "NewKid", "transform": tf([1.5, 0, 17], None, [0.8] * 3),
-               "overrides": merge(colours(sm("shirt_white"), smat("pants_brown"), smat("hair_blond")), {"": {"TagRunner": {
-                   "_chaserTransform": r("stage/Player"), "_callback": [
-                       call("stage/Gate", "SectionLoader", "OpenGate"),
-                       call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump")]}}})},
-              {"template": "kit/scenario/school/teacher.json", "name": "Teacher", "transform": tf([-4.6, 0, 11], [0, 90, 0]),
+              ] + [new_kid(n, p, shirt, hair) for n, p, shirt, hair in [
+                  ("NewKid_1", [1.5, 0, 17], sm("shirt_white"), smat("hair_blond")),
+                  ("NewKid_2", [-1.8, 0, 19], smat("shirt_blue"), smat("hair_brown"))]] + [
+              {"name": "Tags", "components": [firer("Tagged")]},
+              counted("NewKids", "Tagged", "Kids", 2, [
+                  call("stage/Gate", "SectionLoader", "OpenGate"),
+                  call("stage/Pal/Bubble", "SpeechBubble", "CloseBubble"),
+                  call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump")]),
+              {"template": "kit/scenario/school/teacher.json", "name": "Teacher", "transform": tf([-4.6, 0, 8.6], [0, 90, 0]),
                "overrides": merge(colours(sm("teacher"), sm("skirt"), smat("hair_grey")), {"Eyes": {"DistanceChecker": {
                    "_targetTransform": r("stage/Player"), "_customCallback": [
                        call("stage/Teacher", "AnimationTrigger", "TriggerAnimation", "Wave"),
@@ -84,7 +95,7 @@ def build():
               school.ball("Ball", [3.3, 0.3, 6.2]),
               {"name": "BallSpot", "transform": tf([3.3, 0, 6.2])},
               {"name": "Lane", "transform": tf([4.0, 0, 11])},
-              shape("DutyLine", [-2.1, 0.015, 11], [5.6, 0.01, 0.12], sm("line")),
+              shape("DutyLine", [-2.1, 0.015, 8.6], [5.6, 0.01, 0.12], sm("line")),
               npc("Pal", [4.3, 0, 15.5], 0.85, colours(smat("shirt_orange"), sm("jeans"), smat("hair_brown")),
                   "Leave him alone!", 200),
               gate(L, "tagged")])
@@ -124,9 +135,9 @@ def build():
 
     kids = [("Grandkid_1", [-2.4, 0, 15.5], smat("shirt_yellow"), smat("hair_blond"), 150),
             ("Grandkid_2", [2.5, 0, 16.8], smat("shirt_green"), smat("hair_brown"), 210)]
-    stage(L, "old", "Butch, age 79: the park. He walks to his bench and sits down for the last time. The\n"
-          "children say what they think of him: as the bully he stayed (this file) or, after he said\n"
-          "sorry, as the kind old man he became (the scene changes the words and the end).",
+    stage(L, "old", "Butch, age 79: the park. He kicks the children's ball back and walks to his bench for the\n"
+          "last time. The children say what they think of him: as the bully he stayed (this file) or,\n"
+          "after he said sorry, as the kind old man he became (the scene changes the words and the end).",
           dict(name="S04", data="old", events=["Sit"], final=True, gates=()), [
               floor(smat("floor_mint"), closed=True), school.schoolyard(1),
               hero(1.0, colours(sm("teacher"), sm("jeans"), smat("hair_grey")), template=BULLY),
@@ -137,6 +148,8 @@ def build():
                   shape("LegL", [-1.0, 0.22, 0], [0.12, 0.45, 0.5], sm("jacket")),
                   shape("LegR", [1.0, 0.22, 0], [0.12, 0.45, 0.5], sm("jacket"))],
                     comps=[{"type": "BoxCollider", "center": [0, 0.5, 0.1], "size": [2.4, 1.0, 0.7]}]),
+              school.ball("Ball", [1.2, 0.3, 9.5]),
+              {"name": "BallSpot", "transform": tf([1.2, 0, 9.5])},
               {"name": "Sit", "transform": tf([0, 0, 15.2]), "components": [
                   near("stage/Player", 0.6, [call("stage/Sit", "EventFirer", "TriggerEvent")]), firer("Sit", 0.3)]},
               pad("SitPad", [0, 0.01, 15.2]),
@@ -171,7 +184,9 @@ def forked_scene(L):
                 "Queue/CounterStep": {"EventListener": {"_callback": [
                     call("frame/HUD/Counter", "CounterEnabler", "SetCounterText", 1)]}}}},
             {"template": stage_path("teen"), "name": "S02", "id": "s2", "transform": tf(PLACES[1]), "overrides": {
-                "": {"Segment": {"IsCloneSegment": False}}, "Gate": {"SectionLoader": {"_nextSegment": r("s3")}}}},
+                "": {"Segment": {"IsCloneSegment": False}}, "Gate": {"SectionLoader": {"_nextSegment": r("s3")}},
+                "NewKids/CounterStep": {"EventListener": {"_callback": [
+                    call("frame/HUD/Counter", "CounterEnabler", "SetCounterText", 1)]}}}},
             {"template": stage_path("adult"), "name": "S03", "id": "s3", "transform": tf(PLACES[2]), "overrides": {
                 "": {"Segment": {"IsCloneSegment": False}},
                 "GateMend": {"SectionLoader": {"_nextSegment": r("s4a"), "_siblingLoaders": [r("s3/GateBully")]}},
@@ -191,8 +206,8 @@ def forked_scene(L):
 
 
 def autoplay():
-    write_autoplay(LEVEL, "Level 6 played through: slap the three children in the queue, kick the ball and tag the\n"
-          "new kid along the right of the yard, say sorry to Sam, sit on the bench, then the end\n"
+    write_autoplay(LEVEL, "Level 6 played through: slap the four children in the queue, kick the ball and tag the\n"
+          "new kids along the right of the yard, say sorry to Sam, sit on the bench, then the end\n"
           "screen's next button.",
           START + [
               {"walkTo": "S01/Kid_1", "within": 0.5},
@@ -200,10 +215,13 @@ def autoplay():
               {"walkTo": "S01/Kid_2", "within": 0.5},
               {"wait": 1.2},
               {"walkTo": "S01/Kid_3", "within": 0.5},
+              {"wait": 1.2},
+              {"walkTo": "S01/Kid_4", "within": 0.5},
               {"wait": 1.2}] + through_gate("S01", "S02") + [
               {"walkTo": "S02/BallSpot", "within": 0.6},
               {"walkTo": "S02/Lane", "within": 0.5},
-              {"walkTo": "S02/NewKid", "within": 1.4, "timeout": 45},
+              {"walkTo": "S02/NewKid_1", "within": 1.4, "timeout": 45},
+              {"walkTo": "S02/NewKid_2", "within": 1.4, "timeout": 45},
               {"wait": 1.0}] + through_gate("S02", "S03") + [
               {"walkTo": "S03/TalkSpot", "within": 0.4},
               {"waitActive": "S03/Choice/Container"},
@@ -211,5 +229,6 @@ def autoplay():
               {"tapButton": "S03/Choice/Container/Panel/AnswerA"},
               {"wait": 1.0}] + [
               {"walkTo": "S03/GateMend/Entry", "within": 0.3}, {"waitSegment": "S04A"}, {"wait": 0.8},
+              {"walkTo": "S04A/BallSpot", "within": 0.6},
               {"walkTo": "S04A/Sit", "within": 0.4},
               dict(NEXT, timeout=90)])

@@ -139,7 +139,7 @@ def build():
           "last time. The children say what they think of him: as the bully he stayed (this file) or,\n"
           "after he said sorry, as the kind old man he became (the scene changes the words and the end).",
           dict(name="S04", data="old", events=["Sit"], final=True, gates=()), [
-              floor(smat("floor_mint"), closed=True), school.schoolyard(1),
+              floor(smat("floor_mint"), closed=True), school.schoolyard(1), floor_collider(),
               hero(1.0, colours(sm("teacher"), sm("jeans"), smat("hair_grey")), template=BULLY),
               ] + [npc(n, p, 0.8, colours(s, smat("pants_navy"), h), "Go away, Butch!", t) for n, p, s, h, t in kids] + [
               group("Bench", [0, 0, 16.2], [

@@ -16,6 +16,8 @@ MATERIALS = {  # name: (shader, colour)
     "scoop": ("lit", "#FFB8D0"), "ball": ("lit", "#F25C54"), "ball_band": ("lit", "#FFFFFF"),
     "teacher": ("lit", "#7B5EA7"), "skirt": ("lit", "#4B3B6B"), "hoop": ("lit", "#FF7B39"),
     "board": ("lit", "#2F5D50"), "bench": ("lit", "#9C6B3F"), "sorry": ("lit", "#8FD694"),
+    "pitch": ("lit", "#7CC66B"), "kit_red": ("lit", "#E63946"), "kit_blue": ("lit", "#3A86FF"),
+    "net": ("unlit", "#EAF2FF"),
     "hair_dark": ("lit", "#3B2A20"), "shirt_white": ("lit", "#F5F5F5"), "tie": ("lit", "#D64541"),
 }
 
@@ -156,6 +158,28 @@ def ice_cream_cart(pos):
         comps=[{"type": "BoxCollider", "center": [0, 0.7, 0], "size": [1.8, 1.4, 1.0]}])
 
 
+def pitch_lines():
+    """The halfway line, the centre circle's spot and the penalty box of a football pitch."""
+    line = smat_school("line")
+    return group("Lines", children=[
+        shape("Halfway", [0, 0.015, 3.2], [11.6, 0.01, 0.12], line),
+        shape("Spot", [0, 0.015, 3.2], [0.5, 0.01, 0.5], line, "Cylinder"),
+        shape("BoxFront", [0, 0.015, 15.5], [7.0, 0.01, 0.12], line),
+        shape("BoxL", [-3.5, 0.015, 18.75], [0.12, 0.01, 6.5], line),
+        shape("BoxR", [3.5, 0.015, 18.75], [0.12, 0.01, 6.5], line)])
+
+
+def goal(pos):
+    """A goal frame with its net, in front of the stage's gate."""
+    return group("Goal", pos, [
+        shape("PostL", [-2.3, 1.2, 0], [0.14, 1.2, 0.14], smat_school("line"), "Cylinder"),
+        shape("PostR", [2.3, 1.2, 0], [0.14, 1.2, 0.14], smat_school("line"), "Cylinder"),
+        shape("Bar", [0, 2.4, 0], [4.74, 0.14, 0.14], smat_school("line")),
+        shape("NetTop", [0, 2.35, 0.6], [4.6, 0.02, 1.2], smat_school("net")),
+        shape("NetL", [-2.3, 1.2, 0.6], [0.02, 2.4, 1.2], smat_school("net")),
+        shape("NetR", [2.3, 1.2, 0.6], [0.02, 2.4, 1.2], smat_school("net"))])
+
+
 def school_building(x, z, turn):
     windows = [shape(f"Window{i}", [-1.6 + 1.6 * (i % 3), 1.2 + 1.5 * (i // 3), -1.52], [0.9, 0.8, 0.05],
                      smat_school("window")) for i in range(6)]
@@ -171,12 +195,12 @@ def hoop(pos):
         shape("Ring", [0, 2.8, 0.45], [0.55, 0.04, 0.55], smat_school("hoop"), "Cylinder")])
 
 
-def schoolyard(kind=0):
+def schoolyard(kind=0, hopscotch=True):
     shift = 3 * (kind % 2)
     kids = [school_building(-9.8, 8 + shift, 90), hoop([8.2, 0, 15 - shift]),
             tree("Tree_1", [9.2, -0.2, 4 + shift], 1.0), tree("Tree_2", [-9.0, -0.2, 19], 1.1),
             tree("Tree_3", [9.5, -0.2, 20.5], 0.9)]
-    for i in range(4):  # hopscotch squares painted on the yard
+    for i in range(4 if hopscotch else 0):  # hopscotch squares painted on the yard
         kids.append(shape(f"Hop{i}", [-3.8 + (i % 2) * 0.9, 0.015, 3.5 + 0.9 * i], [0.8, 0.01, 0.8], smat_school("line")))
     return group("Decor", children=kids)
 

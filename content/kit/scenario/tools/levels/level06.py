@@ -35,15 +35,17 @@ def build():
     for key, age, pic, objective, after in [
             ("child", 8, "child", "Push past the queue", "Hell"),
             ("teen", 13, "teen", "Tag the new kids,\ndodge the teacher!", "Hell"),
+            ("young", 17, "teen", "Barge through to\nthe goal", "Hell"),
             ("adult", 29, "adult", "Talk to Sam", "Hell"),
             ("old", 79, "old", "Go to your old bench", "Hell"),
             ("old_mended", 79, "old", "Go to your old bench", "Heaven")]:
         segdata(L, key, age, f"kit/scenario/sprites/butch_{pic}.png", objective, after)
     rec = [report(L, "queue", "Pushed to the front", -10, 1, 0),
            report(L, "tagged", "Picked on new kids", -10, 2, -1), report(L, "detention", "Got detention", -10, 2, 1),
-           report(L, "sorry", "Said sorry to Sam", 20, 3, -1), report(L, "shove", "Shoved Sam again", -20, 3, 1),
-           report(L, "loved", "Loved by the kids", 20, 4, -1, end=True),
-           report(L, "alone", "Grew old alone", -20, 4, 1, end=True)]
+           report(L, "fouls", "Fouled his way to goal", -10, 3, 0),
+           report(L, "sorry", "Said sorry to Sam", 20, 4, -1), report(L, "shove", "Shoved Sam again", -20, 4, 1),
+           report(L, "loved", "Loved by the kids", 20, 5, -1, end=True),
+           report(L, "alone", "Grew old alone", -20, 5, 1, end=True)]
     board(L, rec)
 
     queue = [("Kid_1", [-1.6, 0, 11.5], smat("shirt_yellow"), smat("hair_blond")),
@@ -100,9 +102,33 @@ def build():
                   "Leave him alone!", 200),
               gate(L, "tagged")])
 
+    defenders = [("Defender_1", [-1.4, 0, 9], 200), ("Defender_2", [1.6, 0, 12.5], 160), ("Defender_3", [-0.6, 0, 16], 190)]
+    stage(L, "young", "Butch, age 17: the school match. Three defenders stand between him and the goal; he slaps\n"
+          "each one out of his way (they fly and fall) and knocks the ball about as he goes, while the\n"
+          "referee walks the touchline. With all three down the goal's gate opens.",
+          dict(name="S03", data="young", events=["Fouled"], resources=["Defenders"], counter=3), [
+              floor(sm("pitch")), school.schoolyard(0, hopscotch=False), floor_collider(), school.pitch_lines(),
+              hero(0.95, colours(sm("kit_red"), sm("line"), dark), template=BULLY),
+              ] + [dict(bullied(n, p, sm("kit_blue"), smat("hair_brown"), turn), overrides=merge(
+                  bullied(n, p, sm("kit_blue"), smat("hair_brown"), turn)["overrides"], {"": {"BullyTarget": {"_callback": [
+                      call(f"stage/{n}/Body/Tipper", "ObjectRotationChanger", "RotateObject"),
+                      call("stage/Fouls", "EventFirer", "TriggerEvent")]}}}), transform=tf(p, [0, turn, 0], [0.95] * 3))
+                   for n, p, turn in defenders] + [
+              school.ball("Ball", [1.0, 0.3, 6.5]),
+              {"name": "BallSpot", "transform": tf([1.0, 0, 6.5])},
+              {"template": "kit/scenario/school/teacher.json", "name": "Referee", "transform": tf([5.2, 0, 4], [0, 0, 0]),
+               "overrides": merge(colours(sm("jacket"), sm("jacket"), smat("hair_grey")), {
+                   "": {"Patrol": {"_moveAmount": 12, "_patrolTime": 5, "_startDelay": 0.5}}, "Eyes": {"active": False}})},
+              school.goal([0, 0, 20.2]),
+              {"name": "Fouls", "components": [firer("Fouled")]},
+              counted("Defence", "Fouled", "Defenders", 3, [
+                  call("stage/Gate", "SectionLoader", "OpenGate"),
+                  call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump")]),
+              gate(L, "fouls")])
+
     stage(L, "adult", "Butch, age 29: in the street he meets Sam, the new kid he picked on at school. Saying\n"
           "sorry opens the green gate (and a kinder old age); shoving him again opens the red one.",
-          dict(name="S03", data="adult", events=["Talk"], gates=("GateMend", "GateBully")), [
+          dict(name="S04", data="adult", events=["Talk"], gates=("GateMend", "GateBully")), [
               merge(floor(smat("road")), {"overrides": {  # two gates: the rail's middle part closes between them
                   "EndL": {"transform": {"position": [-5.45, 0.25, 22], "scale": [1.1, 0.5, 0.4]}},
                   "EndR": {"transform": {"position": [5.45, 0.25, 22], "scale": [1.1, 0.5, 0.4]}},
@@ -138,8 +164,8 @@ def build():
     stage(L, "old", "Butch, age 79: the park. He kicks the children's ball back and walks to his bench for the\n"
           "last time. The children say what they think of him: as the bully he stayed (this file) or,\n"
           "after he said sorry, as the kind old man he became (the scene changes the words and the end).",
-          dict(name="S04", data="old", events=["Sit"], final=True, gates=()), [
-              floor(smat("floor_mint"), closed=True), school.schoolyard(1), floor_collider(),
+          dict(name="S05", data="old", events=["Sit"], final=True, gates=()), [
+              floor(smat("floor_mint"), closed=True), school.schoolyard(1, hopscotch=False), floor_collider(),
               hero(1.0, colours(sm("teacher"), sm("jeans"), smat("hair_grey")), template=BULLY),
               ] + [npc(n, p, 0.8, colours(s, smat("pants_navy"), h), "Go away, Butch!", t) for n, p, s, h, t in kids] + [
               group("Bench", [0, 0, 16.2], [
@@ -170,7 +196,7 @@ def fork_gate(level, name, x, report_key, colour):
 
 
 def forked_scene(L):
-    """Three stages in a row, then two old ages: the green gate's (heaven) and the red one's (hell)."""
+    """Four stages in a row, then two old ages: the green gate's (heaven) and the red one's (hell)."""
     frame_over = {"EndScreen": {"LevelEndPanel": {"_levelLifeReportsSO": asset(f"data/levels/{L}/board.json")}},
                   "Afterlife/Stone/Epitaph/Name": {"Text": {"text": "Butch"}}}
     stage_path = lambda key: f"data/levels/{L}/stages/{key}.json"
@@ -187,27 +213,32 @@ def forked_scene(L):
                 "": {"Segment": {"IsCloneSegment": False}}, "Gate": {"SectionLoader": {"_nextSegment": r("s3")}},
                 "NewKids/CounterStep": {"EventListener": {"_callback": [
                     call("frame/HUD/Counter", "CounterEnabler", "SetCounterText", 1)]}}}},
-            {"template": stage_path("adult"), "name": "S03", "id": "s3", "transform": tf(PLACES[2]), "overrides": {
+            {"template": stage_path("young"), "name": "S03", "id": "s3", "transform": tf(PLACES[2]), "overrides": {
+                "": {"Segment": {"IsCloneSegment": False}}, "Gate": {"SectionLoader": {"_nextSegment": r("s4")}},
+                "Defence/CounterStep": {"EventListener": {"_callback": [
+                    call("frame/HUD/Counter", "CounterEnabler", "SetCounterText", 1)]}}}},
+            {"template": stage_path("adult"), "name": "S04", "id": "s4", "transform": tf(PLACES[3]), "overrides": {
                 "": {"Segment": {"IsCloneSegment": False}},
-                "GateMend": {"SectionLoader": {"_nextSegment": r("s4a"), "_siblingLoaders": [r("s3/GateBully")]}},
-                "GateBully": {"SectionLoader": {"_nextSegment": r("s4b"), "_siblingLoaders": [r("s3/GateMend")]}}}},
-            {"template": stage_path("old"), "name": "S04A", "id": "s4a", "transform": tf([-3, -10, 70]), "overrides": merge({
+                "GateMend": {"SectionLoader": {"_nextSegment": r("s5a"), "_siblingLoaders": [r("s4/GateBully")]}},
+                "GateBully": {"SectionLoader": {"_nextSegment": r("s5b"), "_siblingLoaders": [r("s4/GateMend")]}}}},
+            {"template": stage_path("old"), "name": "S05A", "id": "s5a", "transform": tf([-3, -10, 92]), "overrides": merge({
                 "": {"Segment": {"IsCloneSegment": False, "_segmentData": asset(f"data/levels/{L}/segments/old_mended.json")}},
                 "Ending": {"LifeReporter": {"_lifeReport": asset(f"data/levels/{L}/reports/loved.json")}},
                 "Grandkid_1/Bubble/Canvas/Text": {"Text": {"text": "Story time, Grandpa!"}},
                 "Grandkid_2/Bubble/Canvas/Text": {"Text": {"text": "We love you, Butch!"}}}, end)},
-            {"template": stage_path("old"), "name": "S04B", "id": "s4b", "transform": tf([3, -10, 70]), "overrides": merge({
+            {"template": stage_path("old"), "name": "S05B", "id": "s5b", "transform": tf([3, -10, 92]), "overrides": merge({
                 "": {"Segment": {"IsCloneSegment": False}}}, end)}]
     write(f"scenes/{L}.json", {"objects": objs},
-          "Level 6: Butch's life in four stages - a boy who slaps his way to the front of the ice-cream\n"
-          "queue, a teenager who picks on the new kid behind the teacher's back (lives and a replay), a\n"
+          "Level 6: Butch's life in five stages - a boy who slaps his way to the front of the ice-cream\n"
+          "queue, a teenager who picks on the new kids behind the teacher's back (lives and a replay), a\n"
+          "youth who fouls his way to the goal, a\n"
           "man who meets that kid again and says sorry or shoves him, and an old age to match: loved\n"
           "by the children (heaven) or alone (hell).")
 
 
 def autoplay():
     write_autoplay(LEVEL, "Level 6 played through: slap the four children in the queue, kick the ball and tag the\n"
-          "new kids along the right of the yard, say sorry to Sam, sit on the bench, then the end\n"
+          "new kids along the right of the yard, slap the three defenders, say sorry to Sam, sit on the bench, then the end\n"
           "screen's next button.",
           START + [
               {"walkTo": "S01/Kid_1", "within": 0.5},
@@ -223,12 +254,15 @@ def autoplay():
               {"walkTo": "S02/NewKid_1", "within": 1.4, "timeout": 45},
               {"walkTo": "S02/NewKid_2", "within": 1.4, "timeout": 45},
               {"wait": 1.0}] + through_gate("S02", "S03") + [
-              {"walkTo": "S03/TalkSpot", "within": 0.4},
-              {"waitActive": "S03/Choice/Container"},
+              {"walkTo": "S03/BallSpot", "within": 0.6}] + [
+              step for i in (1, 2, 3) for step in ({"walkTo": f"S03/Defender_{i}", "within": 0.5}, {"wait": 1.2})] + [
+              ] + through_gate("S03", "S04") + [
+              {"walkTo": "S04/TalkSpot", "within": 0.4},
+              {"waitActive": "S04/Choice/Container"},
               {"wait": 1.2},
-              {"tapButton": "S03/Choice/Container/Panel/AnswerA"},
+              {"tapButton": "S04/Choice/Container/Panel/AnswerA"},
               {"wait": 1.0}] + [
-              {"walkTo": "S03/GateMend/Entry", "within": 0.3}, {"waitSegment": "S04A"}, {"wait": 0.8},
-              {"walkTo": "S04A/BallSpot", "within": 0.6},
-              {"walkTo": "S04A/Sit", "within": 0.4},
+              {"walkTo": "S04/GateMend/Entry", "within": 0.3}, {"waitSegment": "S05A"}, {"wait": 0.8},
+              {"walkTo": "S05A/BallSpot", "within": 0.6},
+              {"walkTo": "S05A/Sit", "within": 0.4},
               dict(NEXT, timeout=90)])

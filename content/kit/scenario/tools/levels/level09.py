@@ -157,14 +157,15 @@ def school():
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.7, 0], "size": [1.4, 1.4, 1.4]},
         {"type": "TriggerInteractant", "_callback": [
             call("stage/School/Boom", "ParticleSpawner", "SpawnParticleAtPoint"),
+            call("stage/School/Smoke", "ParticleSpawner", "SpawnParticleAtPoint"),
             call("stage/School/Bin/Whole", "GameObject", "SetActive", False),
             call("stage/School/Bin/Burst", "GameObject", "SetActive", True),
             call("stage/Head", "AnimationTrigger", "TriggerAnimation", "Jump"),
             call("stage/Head/Bubble", "SpeechBubble", "CloseBubble"),
             call("stage/Gate", "SectionLoader", "OpenGate")]}], children=[
         group("Whole", children=[
-            shape("Can", [0, 0.55, 0], [0.9, 0.55, 0.9], cmat("bin"), "Cylinder", comps=[carve]),
-            shape("Lid", [0, 1.15, 0], [1.0, 0.08, 1.0], cmat("bin_lid"), "Cylinder")]),
+            shape("Can", [0, 0.65, 0], [1.1, 0.65, 1.1], cmat("bin"), "Cylinder", comps=[carve]),
+            shape("Lid", [0, 1.35, 0], [1.2, 0.1, 1.2], cmat("bin_lid"), "Cylinder")]),
         group("Burst", active=False, children=[
             shape("Can", [0, 0.3, 0], [0.9, 0.3, 0.9], cmat("bin"), "Cylinder"),
             shape("Lid", [0.9, 0.06, -0.7], [1.0, 0.08, 1.0], cmat("bin_lid"), "Cylinder", rot=[20, 0, 35]),
@@ -175,8 +176,11 @@ def school():
     kids.append(bin_)
     return group("School", children=kids + [
         {"name": "Boom", "transform": tf([3.2, 1.2, 15.0]), "components": [
-            caper.kit.burst("Boom", "#FFB347", count=60, speed=6, size=0.4)["components"][0],
-            {"type": "ParticleSpawner", "_particle": r("stage/School/Boom")}]}])
+            caper.kit.burst("Boom", "#FF8C1A", count=90, speed=7, size=0.5)["components"][0],
+            {"type": "ParticleSpawner", "_particle": r("stage/School/Boom")}]},
+        {"name": "Smoke", "transform": tf([3.2, 1.0, 15.0]), "components": [
+            caper.kit.burst("Smoke", "#FFFFFF", count=24, speed=1.5, size=1.0, gravity=-0.2, material=xmat("smoke"))["components"][0],
+            {"type": "ParticleSpawner", "_particle": r("stage/School/Smoke")}]}])
 
 
 def firecracker():
@@ -186,9 +190,10 @@ def firecracker():
         {"type": "BoxCollider", "isTrigger": True, "size": [0.5, 1, 0.5]},
         {"type": "Interactable", "_callback": [call("stage/Cracker", "GameObject", "SetActive", False)]},
         {"type": "GoblinBomb", "_delay": 0.7, "_target": r("stage/School/Bin/Aim"), "_tweenTime": 0.9, "_tweenEase": "InQuad"}],
-        "transform": tf([-2.2, 0.2, 9.6], [0, 0, 90], [0.22, 0.4, 0.22]), "children": [
-        shape("Fuse", [0, 0.7, 0], [0.25, 0.4, 0.25], cmat("fuse"), "Cylinder"),
-        {"name": "Sparks", "transform": tf([0, 0.9, 0]), "components": [
+        "transform": tf([-2.2, 0.45, 9.8], None, [0.3, 0.45, 0.3]), "children": [
+        shape("Band", [0, 0.3, 0], [1.05, 0.2, 1.05], cmat("stick"), "Cylinder"),
+        shape("Fuse", [0, 1.3, 0], [0.2, 0.35, 0.2], cmat("fuse"), "Cylinder"),
+        {"name": "Sparks", "transform": tf([0, 1.6, 0]), "components": [
             caper.kit.burst("Sparks", "#FFE14D", count=25, speed=2, size=0.15)["components"][0],
             {"type": "ParticleSpawner", "_particle": r("stage/Cracker/Sparks")}]}]}
 

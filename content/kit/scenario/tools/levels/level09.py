@@ -104,7 +104,7 @@ def build():
     stage(L, "old", "Rico, age 72: the same jeweller's, years later. He brings the three gems from his old\n"
           "hiding place to the jeweller's chest; when it holds all three, the jeweller forgives him and\n"
           "his life ends in peace.",
-          dict(name="S05", data="old", events=["Forgiven"], final=True, gates=(), counter=3), [
+          dict(name="S05", data="old", events=["Forgiven"], final=True, gates=()), [
               floor(cmat("jeweller_floor"), closed=True), garden(0),
               thief(1.0, colours(cmat("cardigan"), smat("pants_brown"), smat("hair_grey")), {"Carry": {"active": True}}),
               shape("Hideout", [-3.2, 0.45, 8.0], [1.6, 0.9, 1.0], smat("wood"),

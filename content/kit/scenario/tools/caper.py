@@ -53,8 +53,8 @@ def renamed_refs(obj, old, new):
     return json.loads(text)
 
 
-def thief():
-    """The scenario hero with what a thief's stages need on the character itself."""
+def caper_hero():
+    """The scenario hero with what the caper lives' stages need on the character itself."""
     hero = copy.deepcopy(read("kit/scenario/hero.json"))
     carry = next(c for c in read("kit/stage/player.json")["children"] if c["name"] == "Carry")
     hero["components"] += [
@@ -67,12 +67,18 @@ def thief():
             shape("Crown", [0, 2.18, -0.02], [0.62, 0.34, 0.62], cmat("hat"), "Cylinder"),
             shape("Moustache", [0, 1.66, 0.31], [0.34, 0.07, 0.06], cmat("moustache")),
             shape("Collar", [0, 1.45, 0], [0.66, 0.22, 0.5], cmat("coat"))])]
-    write(f"{KIT}/thief.json", hero,
-          "The scenario hero for a thief's life, with three things more: an Interactable on the character\n"
-          "(what the shop's interactants see coming near or walking in), a PlayerRagdoll that is off until\n"
-          "a stage switches it on (a police officer who jumps on the thief needs it; it switches the\n"
-          "character's other colliders off, so not in a stage that carries), Carry (the kit player's\n"
-          "collector, off) and Disguise (a hat, a moustache and a coat collar, hidden).")
+    write(f"{KIT}/hero.json", hero,
+          "The scenario hero of the caper lives (a thief's, an actor's), with four things more: an\n"
+          "Interactable on the character (what interactants see coming near or walking in), a\n"
+          "PlayerRagdoll that is off until a stage switches it on (a police officer who jumps on the\n"
+          "thief needs it; it switches the character's other colliders off, so not in a stage that\n"
+          "carries), Carry (the kit player's collector, off) and Disguise (a hat, a moustache and a coat\n"
+          "collar, hidden).")
+
+
+def player(scale, dress, overrides=None):
+    """A stage's segment player: the caper hero, scaled and dressed."""
+    return hero(scale, dress, overrides, template=f"{KIT}/hero.json")
 
 
 def officer():
@@ -131,7 +137,7 @@ def portraits(who, bg, hair, shirts):
 
 def main():
     materials()
-    thief()
+    caper_hero()
     officer()
     jewel_desk()
     portraits("rico", (255, 226, 170, 255), (74, 44, 42, 255),

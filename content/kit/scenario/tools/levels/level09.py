@@ -2,14 +2,10 @@
 from common import *
 from stages import *
 import caper
-from caper import KIT, cmat
+from caper import KIT, cmat, player as thief
 
 LEVEL = "level09"
 DARK = cmat("hair_dark")
-
-
-def thief(scale, dress, overrides=None):
-    return hero(scale, dress, overrides, template=f"{KIT}/thief.json")
 
 
 def build():

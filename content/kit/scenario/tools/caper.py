@@ -24,8 +24,17 @@ MATERIALS = {  # name: (shader, colour)
     "night_road": ("lit", "#3A3F55"), "lamp_post": ("lit", "#22252F"), "lamp_light": ("unlit", "#FFE9A8"),
     "hat": ("lit", "#3B2A20"), "moustache": ("lit", "#2B1D16"), "coat": ("lit", "#8D6E63"),
     "car_black": ("lit", "#1E1E24"), "brick_dark": ("lit", "#8E4B3A"), "lolly_shine": ("collectible_shine", "#FF6FB5"),
+    "hair_gold": ("lit", "#F2C14E"), "dress_star": ("lit", "#7E57C2"), "gown": ("lit", "#C2185B"),
+    "hall_floor": ("lit", "#E8C99B"), "stage_wood": ("lit", "#A0673F"), "curtain": ("lit", "#B3202A"),
+    "footlight": ("unlit", "#FFF4B0"), "crown_shine": ("collectible_shine", "#FFC93C"), "stunt_floor": ("lit", "#B8C4D6"),
+    "flat_wall": ("lit", "#5C6BC0"), "flat_frame": ("lit", "#FFFFFF"), "crash_mat": ("lit", "#29B6F6"),
+    "set_floor": ("lit", "#8D99AE"), "backdrop_sky": ("lit", "#FFB56B"), "backdrop_town": ("lit", "#6D4C41"),
+    "rig_black": ("lit", "#26272E"), "lens": ("lit", "#4FC3F7"), "rail": ("lit", "#B0BEC5"), "chair_canvas": ("lit", "#37474F"),
+    "gala_floor": ("lit", "#3D2C5E"), "red_carpet": ("lit", "#D32F2F"), "podium": ("lit", "#F5F0E6"),
+    "statuette_shine": ("collectible_shine", "#FFC93C"), "rope": ("lit", "#B71C1C"), "post_gold": ("lit", "#E0B040"),
+    "flash": ("unlit", "#FFFFFF"),
 }
-TRANSPARENT = {"glass_case": [0.8, 0.95, 1, 0.45], "watch_ring": [1, 0.35, 0.35, 0.28]}
+TRANSPARENT = {"glass_case": [0.8, 0.95, 1, 0.45], "watch_ring": [1, 0.35, 0.35, 0.28], "sugar_glass": [0.85, 0.95, 1, 0.55]}
 
 
 def cmat(name):
@@ -128,6 +137,68 @@ def jewel_desk():
           "stands. A stage sets the gem's material and Case's callback.")
 
 
+def sign(name, pos, words, width=360, scale=1.0):
+    """A world-space name tag that keeps its face to the camera."""
+    return {"name": name, "transform": tf(pos, None, [scale] * 3), "components": [{"type": "FaceCamera"}], "children": [
+        {"name": "Canvas", "rectTransform": {"sizeDelta": [width, 90], "scale": [0.01, 0.01, 0.01]},
+         "components": [{"type": "Canvas", "renderMode": "WorldSpace"}], "children": [
+            {"name": "Back", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+             "components": [{"type": "Image", "sprite": asset("kit/stage/sprites/label.png"), "color": "#2C2A4A",
+                             "raycastTarget": False}]},
+            {"name": "Text", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+             "components": [{"type": "Text", "text": words, "fontSize": 40, "alignment": "MiddleCenter", "color": "#FFD96A",
+                             "raycastTarget": False}]}]}]}
+
+
+def film_actor():
+    """An actor of a film scene who walks, turns and falls when a cutscene says so."""
+    o = kit.person("actor", [
+        {"type": "NavMeshModifier", "ignoreFromBuild": True},
+        {"type": "ActorController", "duration": 1.4},
+        {"type": "NpcRagdoll", "_centerOfMassRb": r("actor/Body"), "_forceAmountZ": 3.5, "_forceAmountY": 2.5}],
+        controller_path="kit/scenario/anim/enemy.json", ragdoll=True)
+    o["name"] = "FilmActor"
+    write(f"{KIT}/film_actor.json", o,
+          "An actor of a film scene (an ActorController): the steps of a CutsceneController move and turn\n"
+          "him and, when he is shot, open his ragdoll (NpcRagdoll: the figure rides Body, which falls\n"
+          "over backwards). A stage sets the colours under Body/Model and needs a solid floor.")
+    write(f"{KIT}/film_bullet.json", {"name": "FilmBullet", "transform": tf(None, None, [0.12, 0.12, 0.4]), "components": [
+        {"type": "MeshFilter", "sharedMesh": "Sphere"}, {"type": "MeshRenderer", "materials": [xmat("bullet")]}]},
+        "A cutscene's bullet: a glowing streak, no physics (the cutscene moves it).")
+
+
+def film_rig():
+    """The film camera on its dolly track, and the monitor that shows what it films."""
+    write(f"{KIT}/film_feed.json", {"type": "RenderTextureAsset", "width": 320, "height": 180},
+          "What the film camera sees, shown on the set's monitor.")
+    feed = asset(f"{KIT}/film_feed.json")
+    rig = {"name": "FilmRig", "id": "rig", "children": [
+        shape("RailL", [0, 0.04, -0.35], [5.0, 0.06, 0.08], cmat("rail")),
+        shape("RailR", [0, 0.04, 0.35], [5.0, 0.06, 0.08], cmat("rail")),
+        group("Dolly", [-2.0, 0, 0], comps=[{"type": "CameraMover", "targetPosition": [1.6, 0, 0], "moveTime": 3.5}], children=[
+            shape("Cart", [0, 0.2, 0], [0.9, 0.25, 0.9], cmat("rig_black")),
+            shape("Post", [0, 0.8, 0], [0.12, 0.6, 0.12], cmat("rig_black"), "Cylinder"),
+            shape("Body", [0, 1.55, 0], [0.5, 0.5, 0.8], cmat("rig_black")),
+            shape("Reel", [0, 1.95, -0.1], [0.45, 0.1, 0.45], cmat("rig_black"), "Cylinder", rot=[0, 0, 90]),
+            shape("Lens", [0, 1.55, 0.5], [0.3, 0.2, 0.3], cmat("lens"), "Cylinder", rot=[90, 0, 0]),
+            {"name": "Eye", "transform": tf([0, 1.55, 0.6], [12, 0, 0]), "components": [
+                {"type": "Camera", "fieldOfView": 45, "farClipPlane": 60, "backgroundColor": "#FFB56B", "targetTexture": feed}]}])]}
+    write(f"{KIT}/film_rig.json", rig,
+          "A film camera on a dolly between two rails: its Camera (Eye) films into film_feed.json, and\n"
+          "Dolly's CameraMover rolls it 1.6 along the rails in 3.5 s when told (MoveCameraToPosition with\n"
+          "the dolly). The rig films along its +z.")
+    monitor = {"name": "Monitor", "id": "monitor", "children": [
+        shape("Leg", [0, 0.6, 0], [0.1, 0.6, 0.1], cmat("rig_black"), "Cylinder"),
+        shape("Foot", [0, 0.04, 0], [0.8, 0.04, 0.8], cmat("rig_black"), "Cylinder"),
+        group("Head", [0, 1.75, 0], rot=[35, 0, 0], children=[
+            shape("Case", [0, 0, 0.08], [1.9, 1.1, 0.1], cmat("rig_black")),
+            {"name": "Screen", "transform": tf([0, 0, 0], None, [0.52, 0.52, 0.52]), "components": [
+                {"type": "SpriteRenderer"}, {"type": "WriteRenderTextureToSpriteScript", "_renderTexture": feed}]}])]}
+    write(f"{KIT}/monitor.json", monitor,
+          "The set's monitor: its Screen (a sprite renderer with a WriteRenderTextureToSpriteScript) shows\n"
+          "what the film camera films, tilted back towards the gameplay camera.")
+
+
 def portraits(who, bg, hair, shirts):
     for age, shirt in shirts.items():
         path = os.path.join(CONTENT, "kit/scenario/sprites", f"{who}_{age}.png")
@@ -140,6 +211,11 @@ def main():
     caper_hero()
     officer()
     jewel_desk()
+    film_actor()
+    film_rig()
+    portraits("stella", (255, 205, 225, 255), (242, 193, 78, 255),
+              {"child": (126, 87, 194, 255), "teen": (41, 182, 246, 255), "adult": (194, 24, 91, 255),
+               "old": (255, 201, 60, 255)})
     portraits("rico", (255, 226, 170, 255), (74, 44, 42, 255),
               {"child": (255, 140, 60, 255), "teen": (90, 96, 120, 255), "adult": (43, 43, 56, 255),
                "old": (201, 166, 107, 255)})

@@ -10,6 +10,7 @@ import kit
 import sprites
 
 KIT = "kit/scenario/caper"
+CARVE = {"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}  # solid props: walked around
 
 MATERIALS = {  # name: (shader, colour)
     "hair_dark": ("lit", "#4A2C2A"), "hoodie": ("lit", "#5A6078"), "burglar": ("lit", "#2B2B38"),
@@ -118,7 +119,7 @@ def jewel_desk():
              shape("Right", [0.75, 1.2, 0], [0.03, 0.44, 0.9], cmat("glass_case"))]
     m = {"name": "JewelDesk", "id": "desk", "children": [
         shape("Cabinet", [0, 0.45, 0], [1.6, 0.9, 1.0], cmat("desk_wood"),
-              comps=[{"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}]),
+              comps=[CARVE]),
         shape("Velvet", [0, 0.93, 0], [1.45, 0.06, 0.85], cmat("velvet")),
         group("Panes", children=panes),
         {"name": "Case", "transform": tf([0, 0.9, -0.2]), "components": [
@@ -162,7 +163,7 @@ def film_actor():
           "An actor of a film scene (an ActorController): the steps of a CutsceneController move and turn\n"
           "him and, when he is shot, open his ragdoll (NpcRagdoll: the figure rides Body, which falls\n"
           "over backwards). A stage sets the colours under Body/Model and needs a solid floor.")
-    write(f"{KIT}/film_bullet.json", {"name": "FilmBullet", "transform": tf(None, None, [0.12, 0.12, 0.4]), "components": [
+    write(f"{KIT}/film_bullet.json", {"name": "FilmBullet", "transform": tf(None, None, [0.2, 0.2, 0.6]), "components": [
         {"type": "MeshFilter", "sharedMesh": "Sphere"}, {"type": "MeshRenderer", "materials": [xmat("bullet")]}]},
         "A cutscene's bullet: a glowing streak, no physics (the cutscene moves it).")
 

@@ -2,7 +2,7 @@
 from common import *
 from stages import *
 import caper
-from caper import KIT, cmat, player as thief
+from caper import CARVE, KIT, cmat, player as thief
 
 LEVEL = "level09"
 DARK = cmat("hair_dark")
@@ -70,7 +70,7 @@ def build():
                   call("stage/Jeweller", "AnimationTrigger", "TriggerAnimation", "Fall")]),
               {"name": "Gemmed", "components": [firer("Gem")]},
               shape("ShopCounter", [3.2, 0.5, 18.2], [3.6, 1.0, 1.0], cmat("desk_wood"),
-                    comps=[{"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}]),
+                    comps=[CARVE]),
               npc("Jeweller", [3.2, 0, 19.4], 1.0, colours(smat("shirt_yellow"), smat("pants_brown"), smat("hair_grey")),
                   "Not my diamonds!", 200),
               gate(L, "jewels")])
@@ -104,7 +104,7 @@ def build():
               floor(cmat("jeweller_floor"), closed=True), garden(0),
               thief(1.0, colours(cmat("cardigan"), smat("pants_brown"), smat("hair_grey")), {"Carry": {"active": True}}),
               shape("Hideout", [-3.2, 0.45, 8.0], [1.6, 0.9, 1.0], smat("wood"),
-                    comps=[{"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}]),
+                    comps=[CARVE]),
               ] + [{"template": "kit/stage/collectible.json", "name": f"Gem_{i + 1}",
                     "transform": tf([-3.7 + 0.5 * i, 0.95, 8.0], [0, 45, 0], [0.32, 0.32, 0.32]),
                     "overrides": {"": {"MeshRenderer": {"materials": [cmat(g)]}}}}
@@ -128,11 +128,10 @@ def build():
 
 
 def sweet_shop():
-    carve = {"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}
-    kids = [shape("Counter", [1.6, 0.5, 15.2], [4.6, 1.0, 1.0], cmat("counter"), comps=[carve]),
+    kids = [shape("Counter", [1.6, 0.5, 15.2], [4.6, 1.0, 1.0], cmat("counter"), comps=[CARVE]),
             shape("CounterTop", [1.6, 1.03, 15.2], [4.8, 0.06, 1.2], cmat("counter_top")),
-            shape("Shelf", [1.6, 1.6, 19.4], [6.0, 3.2, 0.5], cmat("counter"), comps=[carve]),
-            shape("Stand", [-2.6, 0.45, 12.0], [1.2, 0.9, 0.8], cmat("counter"), comps=[carve]),
+            shape("Shelf", [1.6, 1.6, 19.4], [6.0, 3.2, 0.5], cmat("counter"), comps=[CARVE]),
+            shape("Stand", [-2.6, 0.45, 12.0], [1.2, 0.9, 0.8], cmat("counter"), comps=[CARVE]),
             shape("StandTop", [-2.6, 0.92, 12.0], [1.3, 0.05, 0.9], cmat("counter_top"))]
     for i, (x, c) in enumerate([(-0.6, "sweet_red"), (0.9, "sweet_green"), (2.4, "sweet_yellow"), (3.8, "sweet_red")]):
         kids.append(shape(f"Jar_{i}", [x, 2.55, 19.05], [0.7, 0.8, 0.7], cmat("glass_case"), "Cylinder"))
@@ -144,10 +143,9 @@ def sweet_shop():
 
 
 def school():
-    carve = {"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}
     kids = []
     for side, x in (("L", -3.8), ("R", 3.8)):  # the school's walls, the way to the gate between them
-        kids.append(shape(f"Wall{side}", [x, 1.6, 20.6], [3.6, 3.2, 0.5], cmat("school_wall"), comps=[carve]))
+        kids.append(shape(f"Wall{side}", [x, 1.6, 20.6], [3.6, 3.2, 0.5], cmat("school_wall"), comps=[CARVE]))
         kids.append(shape(f"Window{side}", [x, 2.0, 20.33], [1.6, 1.1, 0.05], cmat("school_window")))
     bin_ = group("Bin", [3.2, 0, 15.0], comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.7, 0], "size": [1.4, 1.4, 1.4]},
@@ -160,7 +158,7 @@ def school():
             call("stage/Head/Bubble", "SpeechBubble", "CloseBubble"),
             call("stage/Gate", "SectionLoader", "OpenGate")]}], children=[
         group("Whole", children=[
-            shape("Can", [0, 0.65, 0], [1.1, 0.65, 1.1], cmat("bin"), "Cylinder", comps=[carve]),
+            shape("Can", [0, 0.65, 0], [1.1, 0.65, 1.1], cmat("bin"), "Cylinder", comps=[CARVE]),
             shape("Lid", [0, 1.35, 0], [1.2, 0.1, 1.2], cmat("bin_lid"), "Cylinder")]),
         group("Burst", active=False, children=[
             shape("Can", [0, 0.3, 0], [0.9, 0.3, 0.9], cmat("bin"), "Cylinder"),

@@ -2,11 +2,10 @@
 from common import *
 from stages import *
 import caper
-from caper import KIT, cmat, player, sign
+from caper import CARVE, KIT, cmat, player, sign
 
 LEVEL = "level10"
 GOLD = cmat("hair_gold")
-CARVE = {"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}
 
 
 def build():

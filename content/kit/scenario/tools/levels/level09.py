@@ -13,7 +13,7 @@ def build():
     caper.main()
     for key, age, objective, afterlife in [
             ("child", 7, "Sneak a lollipop", "Hell"), ("teen", 15, "Light the firecracker", "Hell"),
-            ("adult", 30, "Rob the jeweller's", "Hell"), ("getaway", 31, "Sneak past the police\nin a disguise", "Hell"),
+            ("adult", 30, "Smash the cases,\ntake the gems", "Hell"), ("getaway", 31, "Sneak past the police\nin a disguise", "Hell"),
             ("old", 72, "Give the jewels back", "Heaven")]:
         pic = "adult" if key == "getaway" else key
         segdata(L, key, age, f"kit/scenario/sprites/rico_{pic}.png", objective, afterlife)

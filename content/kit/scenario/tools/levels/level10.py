@@ -11,7 +11,7 @@ GOLD = cmat("hair_gold")
 def build():
     L = LEVEL
     caper.main()
-    for key, age, objective in [("child", 8, "Take the crown,\nthen take a bow"), ("teen", 17, "Crash through\nthe sugar glass"),
+    for key, age, objective in [("child", 8, "Take the crown,\nthen take a bow"), ("teen", 17, "Crash through glass,\nkeep off the fire"),
                                 ("adult", 29, "Hit your mark\nfor the big scene"), ("old", 78, "Collect your award")]:
         segdata(L, key, age, f"kit/scenario/sprites/stella_{key}.png", objective, "Heaven")
     rec = [report(L, "play", "Played the star", 10, 1, 0), report(L, "stunts", "Did her own stunts", 10, 2, -1),

@@ -2,7 +2,7 @@
 from common import *
 from stages import *
 import caper
-from caper import CARVE, KIT, cmat, player as thief
+from caper import CARVE, KIT, cmat, player as thief, sign
 
 LEVEL = "level09"
 DARK = cmat("hair_dark")
@@ -139,6 +139,11 @@ def sweet_shop():
     kids.append(shape("StandJar", [-2.2, 1.25, 12.3], [0.45, 0.6, 0.45], cmat("glass_case"), "Cylinder"))
     kids.append(shape("StandSweets", [-2.2, 1.2, 12.3], [0.35, 0.35, 0.35], cmat("sweet_yellow"), "Sphere"))
     kids.append(shape("Till", [3.2, 1.3, 15.2], [0.8, 0.5, 0.6], smat("stone")))
+    for i, (x, z, c) in enumerate([(-5.0, 11.5, "sweet_red"), (5.0, 10.5, "sweet_green"), (-5.0, 16.5, "sweet_yellow")]):
+        kids.append(shape(f"Candy_{i}", [x, 0.8, z], [0.12, 0.8, 0.12], cmat("stick"), "Cylinder"))
+        kids.append(shape(f"CandyTop_{i}", [x, 1.9, z], [0.9, 0.9, 0.3], cmat(c), "Sphere"))
+        kids.append(shape(f"CandySwirl_{i}", [x, 1.9, z - 0.13], [0.45, 0.45, 0.1], cmat("stick"), "Sphere"))
+    kids.append(sign("ShopSign", [1.6, 3.7, 19.3], "SWEET SHOP", 380, 0.9))
     return group("Shop", children=kids)
 
 

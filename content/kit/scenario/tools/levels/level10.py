@@ -26,7 +26,7 @@ def build():
               player(0.8, colours(cmat("dress_star"), cmat("dress_star"), GOLD), {"Carry": {"active": True}}),
               school_stage(),
               shape("CostumeBox", [-3.2, 0.4, 8.2], [1.4, 0.8, 0.9], smat("box_purple"), comps=[CARVE]),
-              {"template": "kit/stage/collectible.json", "name": "Crown", "transform": tf([-3.2, 1.05, 7.9], None, [0.5, 0.3, 0.5]),
+              {"template": "kit/stage/collectible.json", "name": "Crown", "transform": tf([-3.2, 1.0, 7.9], None, [0.55, 0.18, 0.55]),
                "overrides": {"": {"MeshFilter": {"sharedMesh": "Cylinder"}, "MeshRenderer": {"materials": [cmat("crown_shine")]},
                                   "Collectible": {"_callback": [call("stage/Mark", "GameObject", "SetActive", True)]}}}},
               pad("Grab", [-3.2, 0.01, 7.0], size=1.1),

@@ -153,15 +153,24 @@ def sign(name, pos, words, width=360, scale=1.0):
 
 def film_actor():
     """An actor of a film scene who walks, turns and falls when a cutscene says so."""
+    anim = kit.controller("FilmActor", "Body/")
+    anim["parameters"].append({"name": "WalkTrigger", "type": "trigger"})
+    layer = anim["layers"][0]
+    layer["states"].append({"name": "Walking", "clip": "Walk"})
+    layer["anyState"].append({"to": "Walking", "duration": 0.15, "canTransitionToSelf": False,
+                              "conditions": [{"parameter": "WalkTrigger", "mode": "if"}]})
+    write(f"{KIT}/anim/film_actor.json", anim,
+          "The ragdoll enemies' controller (every path under Body/) with one state more: WalkTrigger walks\n"
+          "on the spot until MoveTrigger, for an actor that a cutscene moves.")
     o = kit.person("actor", [
         {"type": "NavMeshModifier", "ignoreFromBuild": True},
         {"type": "ActorController", "duration": 1.4},
         {"type": "NpcRagdoll", "_centerOfMassRb": r("actor/Body"), "_forceAmountZ": 3.5, "_forceAmountY": 2.5}],
-        controller_path="kit/scenario/anim/enemy.json", ragdoll=True)
+        controller_path=f"{KIT}/anim/film_actor.json", ragdoll=True)
     o["name"] = "FilmActor"
     write(f"{KIT}/film_actor.json", o,
-          "An actor of a film scene (an ActorController): the steps of a CutsceneController move and turn\n"
-          "him and, when he is shot, open his ragdoll (NpcRagdoll: the figure rides Body, which falls\n"
+          "An actor of a film scene (an ActorController): the steps of a CutsceneController walk (WalkTrigger)\n"
+          "and turn him and, when he is shot, open his ragdoll (NpcRagdoll: the figure rides Body, which falls\n"
           "over backwards). A stage sets the colours under Body/Model and needs a solid floor.")
     write(f"{KIT}/film_bullet.json", {"name": "FilmBullet", "transform": tf(None, None, [0.2, 0.2, 0.6]), "components": [
         {"type": "MeshFilter", "sharedMesh": "Sphere"}, {"type": "MeshRenderer", "materials": [xmat("bullet")]}]},

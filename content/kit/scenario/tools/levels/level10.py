@@ -206,7 +206,7 @@ def cutscene():
     v = "stage/Villain"
     steps = [
         ([call(v, "ActorController", "MoveToObject", r("stage/VillainMark")),
-          call(v, "ActorController", "SetAnimatorTrigger", "Wave")], 1.4),
+          call(v, "ActorController", "SetAnimatorTrigger", "WalkTrigger")], 1.4),
         ([call(v, "ActorController", "SetDuration", 0.4), call(v, "ActorController", "RotateToObject", r("stage/Player")),
           call(v, "ActorController", "SetAnimatorTrigger", "MoveTrigger")], 0.6),
         ([call("stage/Player", "AnimationTrigger", "TriggerAnimation", "FireTrigger"),

@@ -83,7 +83,9 @@ def build():
           dict(name="S04", data="getaway"), [
               floor(cmat("night_road")), garden(1),
               thief(1.0, colours(cmat("burglar"), cmat("burglar"), cmat("beanie")), merge(lives(L, 2, "caught"), {"": {
-                  "PlayerRagdoll": {"enabled": True, "_callback": [call("stage/Player/Lives", "LifePoint", "LoseLifePoint")]}}})),
+                  "PlayerRagdoll": {"enabled": True, "_callback": [call("stage/Player/Lives", "LifePoint", "LoseLifePoint")]},
+                  "Interactable": {"_callback": [  # seen: hands up
+                      call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Wave")]}}})),
               officer("Officer_1", [-2.4, 0, 11]), officer("Officer_2", [2.6, 0, 15.2]),
               coat_rack(),
               pad("Disguise", [-4.6, 0.01, 5.2], [

@@ -1,0 +1,275 @@
+"""The shops, the arcade, the trading floor, the car showroom and the vehicles of Monty's life;
+their materials (materials/scenario/trades_*), templates (kit/scenario/trades/) and portraits."""
+import copy
+import os
+
+from common import *
+from stages import *
+from sprites import portrait
+
+MATERIALS = {  # name: (shader, colour)
+    "trades_gold_suit": ("lit", "#E9B824"), "trades_tophat": ("lit", "#22202E"), "trades_shelf": ("lit", "#C98B55"),
+    "trades_shopfront": ("lit", "#7FD1C7"), "trades_awning": ("lit", "#FF6F91"), "trades_door": ("lit", "#8E5B3A"),
+    "trades_till": ("lit", "#5C6BC0"), "trades_coin": ("lit", "#FFC93C"), "trades_robot": ("lit", "#B0BEC5"),
+    "trades_robot_eye": ("unlit", "#40C4FF"), "trades_cabinet": ("lit", "#3D2C8D"), "trades_screen_off": ("lit", "#1C1B29"),
+    "trades_screen_on": ("unlit", "#5CFFB0"), "trades_button": ("unlit", "#FF4F79"), "trades_ticker": ("lit", "#263238"),
+    "trades_up": ("unlit", "#2EE07A"), "trades_down": ("unlit", "#FF3D3D"), "trades_showroom": ("lit", "#ECEFF1"),
+    "trades_pedestal": ("lit", "#90A4AE"), "trades_red": ("lit", "#E53935"), "trades_blue": ("lit", "#1E88E5"),
+    "trades_green": ("lit", "#43A047"), "trades_glass": ("lit", "#B3E5FC"), "trades_tyre": ("lit", "#212121"),
+    "trades_sail": ("lit", "#FAFAFA"), "trades_curtain": ("lit", "#8E24AA"), "trades_mirror": ("unlit", "#DDF3FF"),
+    "trades_carpet": ("lit", "#4A3B8F"), "trades_marble": ("lit", "#D7D2CC"),
+}
+PAINTS = ("red", "blue", "green")
+VEHICLES = ("car", "helicopter", "yacht")
+
+
+def materials():
+    for name, (shader, colour) in MATERIALS.items():
+        write(f"materials/scenario/{name}.json",
+              {"type": "Material", "name": name, "shader": shader, "values": {"_BaseColor": colour}}, name)
+
+
+def portraits(who, bg, hair, shirts):
+    """Drawn only when missing: the drawing is slow and the pictures seldom change."""
+    for age, shirt in shirts.items():
+        if not os.path.exists(os.path.join(CONTENT, f"kit/scenario/sprites/{who}_{age}.png")):
+            portrait(f"{who}_{age}", bg, (205, 205, 215, 255) if age == "old" else hair, shirt, age)
+
+
+# ---- the character ----
+
+def buyer():
+    """The scenario hero with what a dropped vehicle needs of it (PlayerSqueeze and the tail it
+    switches off), a top hat and a toy robot in hand, both hidden until a stage shows them."""
+    body = copy.deepcopy(read("kit/scenario/hero.json"))
+    body["id"] = "buyer"
+    body["components"] += [
+        {"type": "TailGroupManager", "_bodyLength": 1, "_bodyParts": [], "_targetDist": 1.3, "_smoothSpeed": 0.12},
+        {"type": "PlayerSqueeze", "_callback": []}]
+    body = rebase(body)
+    body["children"] += [
+        group("TopHat", [0, 1.93, 0], [
+            shape("Brim", [0, 0, 0], [0.62, 0.03, 0.62], xmat("trades_tophat"), "Cylinder"),
+            shape("Crown", [0, 0.22, 0], [0.4, 0.22, 0.4], xmat("trades_tophat"), "Cylinder"),
+            shape("Band", [0, 0.06, 0], [0.41, 0.04, 0.41], xmat("trades_gold_suit"), "Cylinder")], active=False),
+        group("Robot", [0.42, 0.85, 0.38], robot(0.55), active=False)]
+    write("kit/scenario/trades/buyer.json", body,
+          "Monty, the money-minded: the scenario hero (kit/scenario/hero.json) with a TailGroupManager and a\n"
+          "PlayerSqueeze on its root (a vehicle dropped on it flattens it and ends the life; a stage calls\n"
+          "SetPlayer first so that the vehicle passes into its collider), and TopHat and Robot (a toy in\n"
+          "hand), hidden until a stage shows them. A stage sets the colours of Model.")
+
+
+def rebase(obj):
+    """The hero's references name its own id; the copy has its own."""
+    if isinstance(obj, dict):
+        return {k: ({"ref": "buyer/" + v["ref"][len("hero/"):]} if k != "ref" and isinstance(v, dict)
+                    and isinstance(v.get("ref"), str) and v["ref"].startswith("hero/") else rebase(v))
+                for k, v in obj.items()}
+    if isinstance(obj, list):
+        return [rebase(v) for v in obj]
+    return obj
+
+
+def robot(s):
+    return [shape("Body", [0, 0, 0], [0.5 * s, 0.55 * s, 0.4 * s], xmat("trades_robot")),
+            shape("Head", [0, 0.48 * s, 0], [0.4 * s, 0.34 * s, 0.36 * s], xmat("trades_robot")),
+            shape("EyeL", [-0.09 * s, 0.5 * s, -0.19 * s], [0.08 * s, 0.08 * s, 0.04 * s], xmat("trades_robot_eye"), "Sphere"),
+            shape("EyeR", [0.09 * s, 0.5 * s, -0.19 * s], [0.08 * s, 0.08 * s, 0.04 * s], xmat("trades_robot_eye"), "Sphere"),
+            shape("Aerial", [0, 0.75 * s, 0], [0.04 * s, 0.16 * s, 0.04 * s], xmat("trades_robot"), "Cylinder"),
+            shape("Tip", [0, 0.92 * s, 0], [0.1 * s, 0.1 * s, 0.1 * s], smat("block_red"), "Sphere"),
+            shape("ArmL", [-0.33 * s, 0, 0], [0.12 * s, 0.45 * s, 0.12 * s], xmat("trades_robot")),
+            shape("ArmR", [0.33 * s, 0, 0], [0.12 * s, 0.45 * s, 0.12 * s], xmat("trades_robot"))]
+
+
+# ---- vehicles ----
+
+def vehicle_parts(kind, paint):
+    p = xmat(f"trades_{paint}")
+    if kind == "car":
+        parts = [shape("Body", [0, 0.45, 0], [1.7, 0.55, 3.2], p),
+                 shape("Cabin", [0, 0.95, -0.15], [1.4, 0.5, 1.6], xmat("trades_glass")),
+                 shape("Roof", [0, 1.22, -0.15], [1.45, 0.06, 1.5], p)]
+        parts += [shape(f"Wheel{i}", [0.8 * sx, 0.3, 1.05 * sz], [0.6, 0.18, 0.6], xmat("trades_tyre"), "Cylinder",
+                        rot=[0, 0, 90]) for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
+        return parts, [0, 0.7, 0], [1.8, 1.4, 3.3]
+    if kind == "helicopter":
+        return [shape("Body", [0, 1.0, 0], [1.6, 1.4, 2.0], p, "Sphere"),
+                shape("Window", [0, 1.15, -0.75], [1.1, 0.7, 0.6], xmat("trades_glass"), "Sphere"),
+                shape("Tail", [0, 1.15, 1.9], [0.3, 0.3, 2.2], p),
+                shape("Fin", [0, 1.5, 2.9], [0.08, 0.7, 0.4], p),
+                shape("Mast", [0, 1.8, 0], [0.12, 0.2, 0.12], xmat("trades_tyre"), "Cylinder"),
+                shape("Rotor", [0, 2.0, 0], [4.2, 0.05, 0.25], xmat("trades_tyre")),
+                shape("Rotor2", [0, 2.0, 0], [0.25, 0.05, 4.2], xmat("trades_tyre")),
+                shape("SkidL", [-0.6, 0.1, 0], [0.1, 0.1, 2.0], xmat("trades_tyre")),
+                shape("SkidR", [0.6, 0.1, 0], [0.1, 0.1, 2.0], xmat("trades_tyre"))], [0, 1.0, 0], [1.8, 2.0, 2.4]
+    return [shape("Hull", [0, 0.45, 0], [1.6, 0.7, 3.6], p),
+            shape("Bow", [0, 0.45, -1.9], [1.13, 0.7, 1.13], p, rot=[0, 45, 0]),
+            shape("Deck", [0, 0.82, 0.1], [1.5, 0.06, 3.3], xmat("trades_shelf")),
+            shape("Cabin", [0, 1.15, 0.5], [1.1, 0.6, 1.4], xmat("trades_sail")),
+            shape("Windows", [0, 1.2, -0.21], [1.0, 0.25, 0.02], xmat("trades_glass")),
+            shape("Mast", [0, 2.2, -0.4], [0.08, 1.4, 0.08], xmat("trades_tyre"), "Cylinder"),
+            shape("Sail", [0, 2.2, 0.0], [0.04, 2.0, 0.9], xmat("trades_sail"))], [0, 0.8, 0], [1.7, 1.6, 3.8]
+
+
+def vehicles():
+    for kind in VEHICLES:
+        for paint in PAINTS:
+            parts, centre, size = vehicle_parts(kind, paint)
+            write(f"kit/scenario/trades/vehicles/{kind}_{paint}.json",
+                  {"name": kind.capitalize(), "components": [
+                      {"type": "Rigidbody", "mass": 20},
+                      {"type": "BoxCollider", "center": centre, "size": size},
+                      {"type": "Vehicle"}], "children": parts},
+                  f"A {paint} {kind} the dealer drops from the sky (a Vehicle): it falls fast onto the buyer.")
+
+
+def vehicle_template(kind, paint):
+    return f"kit/scenario/trades/vehicles/{kind}_{paint}.json"
+
+
+def display(kind, paint, pos, turn):
+    """A vehicle on show: the same look, standing still on a turntable."""
+    parts, _, _ = vehicle_parts(kind, paint)
+    return group(f"Show_{kind}", pos, [
+        shape("Turntable", [0, 0.08, 0], [3.0, 0.08, 3.0], xmat("trades_pedestal"), "Cylinder",
+              comps=[{"type": "NavMeshObstacle", "shape": "Box", "size": [1, 2, 1], "carving": True}]),
+        group("Model", [0, 0.16, 0], parts, rot=[0, turn, 0], scale=[0.7, 0.7, 0.7])])
+
+
+# ---- shop props ----
+
+def coin(name, pos, size=0.34):
+    return shape(name, pos, [size, 0.05, size], xmat("trades_coin"), "Cylinder")
+
+
+def pop_curve():
+    """A coin swells a little before it is gone."""
+    return [[0, 0, 0, -1.5], [0.35, -0.25, 0, 0], [1, 1, 2.5, 0]]
+
+
+def till(name, pos, coins):
+    """A cash register on the counter; the coins laid before it pop into it one by one."""
+    return group(name, pos, [
+        shape("Base", [0, 0.25, 0], [0.9, 0.5, 0.7], xmat("trades_till")),
+        shape("Top", [0, 0.62, 0.12], [0.7, 0.3, 0.45], xmat("trades_till"), rot=[-20, 0, 0]),
+        shape("Display", [0, 0.86, 0.25], [0.5, 0.18, 0.06], xmat("trades_screen_on")),
+        group("Coins", [0, 0.53, -0.5], [coin(f"Coin_{i + 1}", [0.28 * (i - (coins - 1) / 2), 0, 0])
+                                        for i in range(coins)])],
+        comps=[{"type": "MachineCoins", "_coins": [r(f"stage/{name}/Coins/Coin_{i + 1}") for i in range(coins)],
+                "_curve": pop_curve()}])
+
+
+def shelf(name, pos, toys):
+    kids = [shape("Back", [0, 1.0, 0.25], [2.6, 2.0, 0.1], xmat("trades_shelf")),
+            shape("Board1", [0, 0.6, 0], [2.6, 0.08, 0.6], xmat("trades_shelf")),
+            shape("Board2", [0, 1.3, 0], [2.6, 0.08, 0.6], xmat("trades_shelf"))]
+    for i, m in enumerate(toys):
+        x = -0.9 + 0.6 * (i % 4)
+        y = 0.84 if i < 4 else 1.54
+        mesh = ["Cube", "Sphere", "Cylinder"][i % 3]
+        kids.append(shape(f"Toy_{i + 1}", [x, y, 0], [0.4, 0.4, 0.4], smat(m), mesh))
+    return group(name, pos, kids)
+
+
+def shopfront(z):
+    """The toy shop's front: walls either side of a door that a SampleGate swings open; the
+    door's obstacle keeps everyone out until then."""
+    return group("Front", [0, 0, z], [
+        shape("WallL", [-3.6, 0.7, 0], [4.8, 1.4, 0.3], xmat("trades_shopfront")),
+        shape("WallR", [3.6, 0.7, 0], [4.8, 1.4, 0.3], xmat("trades_shopfront")),
+        shape("AwningL", [-3.6, 1.55, -0.3], [4.8, 0.3, 0.7], xmat("trades_awning")),
+        shape("AwningR", [3.6, 1.55, -0.3], [4.8, 0.3, 0.7], xmat("trades_awning")),
+        shape("PostL", [-1.25, 1.1, 0], [0.2, 2.2, 0.35], xmat("trades_door")),
+        shape("PostR", [1.25, 1.1, 0], [0.2, 2.2, 0.35], xmat("trades_door")),
+        shape("Lintel", [0, 2.3, 0], [2.7, 0.3, 0.35], xmat("trades_awning")),
+        group("Door", [1.15, 0, 0], [  # hinged on the right, so that it swings into the shop
+            shape("Panel", [-1.15, 1.0, 0], [2.2, 2.0, 0.12], xmat("trades_door")),
+            shape("Window", [-1.15, 1.35, -0.07], [1.2, 0.6, 0.02], xmat("trades_glass")),
+            shape("Knob", [-1.95, 0.95, -0.1], [0.12, 0.12, 0.12], xmat("trades_coin"), "Sphere")],
+            comps=[{"type": "NavMeshObstacle", "shape": "Box", "center": [-1.15, 1, 0], "size": [2.3, 2, 0.4],
+                    "carving": True}, {"type": "SampleGate"}])],
+        comps=[])
+
+
+def cabinet(name, pos):
+    """An arcade cabinet whose screen lights up when it is played."""
+    return group(name, pos, [
+        shape("Body", [0, 1.0, 0], [1.3, 2.0, 0.9], xmat("trades_cabinet"),
+              comps=[{"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}]),
+        shape("ScreenOff", [0, 1.45, -0.46], [1.0, 0.7, 0.04], xmat("trades_screen_off")),
+        shape("ScreenOn", [0, 1.45, -0.47], [1.0, 0.7, 0.04], xmat("trades_screen_on"), active=False),
+        shape("Panel", [0, 0.95, -0.55], [1.2, 0.12, 0.45], xmat("trades_cabinet"), rot=[20, 0, 0]),
+        shape("Stick", [-0.25, 1.08, -0.62], [0.08, 0.2, 0.08], xmat("trades_tyre"), "Cylinder"),
+        shape("Button1", [0.15, 1.05, -0.62], [0.14, 0.05, 0.14], xmat("trades_button"), "Cylinder"),
+        shape("Button2", [0.38, 1.05, -0.6], [0.14, 0.05, 0.14], xmat("trades_screen_on"), "Cylinder"),
+        shape("Marquee", [0, 2.15, -0.2], [1.3, 0.35, 0.5], xmat("trades_button"))])
+
+
+def token_machine(name, pos, tokens):
+    """The token changer at the arcade's door with the player's tokens on its tray; each game
+    played pops one away."""
+    return group(name, pos, [
+        shape("Body", [0, 0.8, 0], [0.9, 1.6, 0.7], xmat("trades_till"),
+              comps=[{"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}]),
+        shape("Sign", [0, 1.75, 0], [0.9, 0.3, 0.2], xmat("trades_coin")),
+        shape("Tray", [0, 0.95, -0.42], [0.8, 0.06, 0.3], xmat("trades_tyre")),
+        group("Tokens", [0, 1.0, -0.42], [coin(f"Token_{i + 1}", [0.26 * (i - (tokens - 1) / 2), 0, 0], 0.26)
+                                         for i in range(tokens)])],
+        comps=[{"type": "MachineCoins", "_coins": [r(f"stage/{name}/Tokens/Token_{i + 1}") for i in range(tokens)],
+                "_curve": pop_curve()}])
+
+
+def arrow(name, pos, up):
+    """A stock on the trading floor: a green arrow pointing up, or a red one crashing down."""
+    m = xmat("trades_up" if up else "trades_down")
+    tilt = 0 if up else 180
+    return group(name, pos, [
+        shape("Ring", [0, 0.01, 0], [1.5, 0.01, 1.5], m, "Cylinder"),
+        group("Arrow", [0, 1.0, 0], [
+            shape("Shaft", [0, 0, 0], [0.22, 0.7, 0.22], m),
+            shape("Head", [0, 0.42, 0], [0.42, 0.42, 0.22], m, rot=[0, 0, 45])], rot=[0, 0, tilt])])
+
+
+def ticker(name, pos, width, turn):
+    """A board of prices over the trading floor: green and red bars."""
+    kids = [shape("Board", [0, 2.0, 0], [width, 1.6, 0.2], xmat("trades_ticker"))]
+    for i in range(int(width / 0.6)):
+        up = (i * 7) % 3 != 0
+        h = 0.3 + 0.15 * ((i * 5) % 5)
+        kids.append(shape(f"Bar_{i}", [-width / 2 + 0.4 + 0.6 * i, 1.35 + h / 2, -0.12], [0.32, h, 0.04],
+                          xmat("trades_up" if up else "trades_down")))
+    return group(name, pos, kids, rot=[0, turn, 0])
+
+
+def booth(name, pos):
+    """The tailor's fitting booth: curtains, a mirror, a rail of suits."""
+    return group(name, pos, [
+        shape("Back", [0, 1.3, 0.6], [2.0, 2.6, 0.1], xmat("trades_curtain")),
+        shape("SideL", [-1.0, 1.3, 0.1], [0.1, 2.6, 1.1], xmat("trades_curtain")),
+        shape("Top", [0, 2.6, 0.1], [2.1, 0.12, 1.1], xmat("trades_curtain")),
+        shape("Trim", [0, 2.5, -0.45], [2.1, 0.1, 0.04], xmat("trades_coin")),
+        shape("Mirror", [0, 1.3, 0.54], [0.7, 1.5, 0.02], xmat("trades_mirror")),
+        shape("Rail", [1.7, 1.9, 0.2], [0.06, 0.06, 1.6], xmat("trades_coin")),
+        shape("Suit1", [1.7, 1.4, -0.3], [0.16, 0.9, 0.6], xmat("trades_gold_suit")),
+        shape("Suit2", [1.7, 1.4, 0.3], [0.16, 0.9, 0.6], xmat("trades_tophat")),
+        shape("Suit3", [1.7, 1.4, 0.75], [0.16, 0.9, 0.5], smat("shirt_red"))])
+
+
+def paint_pot(name, pos, paint, buyer):
+    """A pot of paint on a ring: the buyer who steps on it raises the paint's event a moment later."""
+    return group(name, pos, [
+        shape("Ring", [0, 0.01, 0], [1.3, 0.01, 1.3], xmat(f"trades_{paint}"), "Cylinder"),
+        shape("Pot", [0, 0.3, 0.9], [0.55, 0.6, 0.55], xmat("trades_pedestal"), "Cylinder"),
+        shape("Paint", [0, 0.61, 0.9], [0.5, 0.03, 0.5], xmat(f"trades_{paint}"), "Cylinder"),
+        shape("Brush", [0.12, 0.85, 0.9], [0.06, 0.4, 0.06], xmat("trades_door"), "Cylinder", rot=[0, 0, -20])],
+        comps=[near(buyer, 0.6, [call(f"stage/Later/Paints/{name}", "EventFirer", "TriggerEvent")]), firer(paint, 0.3)])
+
+
+def build():
+    materials()
+    buyer()
+    vehicles()
+    portraits("monty", (255, 236, 170, 255), (60, 44, 36, 255),
+              {"child": (255, 111, 145, 255), "teen": (92, 107, 192, 255), "adult": (38, 50, 56, 255),
+               "old": (233, 184, 36, 255)})

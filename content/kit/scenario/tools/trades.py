@@ -225,7 +225,7 @@ def arrow(name, pos, up):
     m = xmat("trades_up" if up else "trades_down")
     tilt = 0 if up else 180
     return group(name, pos, [
-        shape("Ring", [0, 0.01, 0], [1.5, 0.01, 1.5], m, "Cylinder"),
+        shape("Ring", [0, 0.01, 0], [1.4, 0.01, 1.4], m, "Cylinder"),
         group("Arrow", [0, 1.0, 0], [
             shape("Shaft", [0, 0, 0], [0.22, 0.7, 0.22], m),
             shape("Head", [0, 0.42, 0], [0.42, 0.42, 0.22], m, rot=[0, 0, 45])], rot=[0, 0, tilt])])
@@ -260,15 +260,27 @@ def paint_pot(name, pos, paint, buyer):
     """A pot of paint on a ring: the buyer who steps on it raises the paint's event a moment later."""
     return group(name, pos, [
         shape("Ring", [0, 0.01, 0], [1.3, 0.01, 1.3], xmat(f"trades_{paint}"), "Cylinder"),
-        shape("Pot", [0, 0.3, 0.9], [0.55, 0.6, 0.55], xmat("trades_pedestal"), "Cylinder"),
-        shape("Paint", [0, 0.61, 0.9], [0.5, 0.03, 0.5], xmat(f"trades_{paint}"), "Cylinder"),
+        shape("Pot", [0, 0.3, 0.9], [0.55, 0.6, 0.55], xmat(f"trades_{paint}"), "Cylinder"),
+        shape("Rim", [0, 0.6, 0.9], [0.58, 0.04, 0.58], xmat("trades_pedestal"), "Cylinder"),
+        shape("Drip", [0.2, 0.45, 0.64], [0.1, 0.25, 0.06], xmat(f"trades_{paint}"), "Capsule"),
         shape("Brush", [0.12, 0.85, 0.9], [0.06, 0.4, 0.06], xmat("trades_door"), "Cylinder", rot=[0, 0, -20])],
-        comps=[near(buyer, 0.6, [call(f"stage/Later/Paints/{name}", "EventFirer", "TriggerEvent")]), firer(paint, 0.3)])
+        comps=[near(buyer, 0.7, [call(f"stage/Later/Paints/{name}", "EventFirer", "TriggerEvent")]), firer(paint, 0.3)])
+
+
+def blueprint():
+    write("kit/scenario/trades/new_stage.json",
+          {"name": "NewStage", "components": [
+              {"type": "SegmentGenerator", "_segmentName": "S05", "_playerTemplate": "kit/scenario/trades/buyer.json",
+               "_sectionLoaderTemplate": "kit/stage/gate.json"}]},
+          "A designer's start for another stage of these lives: GenerateSegment builds a stage skeleton\n"
+          "(its relay, resources, paths, join point and Statics) with Monty and a gate in it, then\n"
+          "removes itself. Not placed by a level.")
 
 
 def build():
     materials()
     buyer()
+    blueprint()
     vehicles()
     portraits("monty", (255, 236, 170, 255), (60, 44, 36, 255),
               {"child": (255, 111, 145, 255), "teen": (92, 107, 192, 255), "adult": (38, 50, 56, 255),

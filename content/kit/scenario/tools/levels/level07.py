@@ -51,7 +51,7 @@ def child(L):
             call("stage/Keeper", "AnimationTrigger", "TriggerAnimation", "Dance"),
             call("stage/Keeper/Bubble", "SpeechBubble", "CloseBubble"),
             call("stage/Gate", "SectionLoader", "OpenGate")]
-    pay_pad = pad("Pay", [2.0, 0.01, 15.2], [near("stage/Player", 0.6, [call("stage/Pay", "EventFirer", "TriggerEvent")]),
+    pay_pad = pad("Pay", [2.0, 0.01, 15.2], [near("stage/Player", 0.7, [call("stage/Pay", "EventFirer", "TriggerEvent")]),
                                             firer("Paying", 0.3)])
     # The later coins and the sale wait on firers of their own: a firer runs one delay at a time.
     pay_pad["children"] = [{"name": "Coin2", "components": [firer("Coin", 0.45)]},
@@ -198,7 +198,7 @@ def old(L):
               {"name": "Changer", "components": [{"type": "PlayerChanger", "oldPlayer": r("stage/Player"),
                                                   "newPlayer": r("stage/Wardrobe/Rich"), "segment": r("stage")}]},
               booth("Booth", [-3.8, 0, 5.6]),
-              pad("Fitting", [-3.8, 0.01, 5.5], [near("stage/Player", 0.6, [call("stage/Fitting", "EventFirer", "TriggerEvent")]),
+              pad("Fitting", [-3.8, 0.01, 5.5], [near("stage/Player", 0.7, [call("stage/Fitting", "EventFirer", "TriggerEvent")]),
                                                 firer("Fitted", 0.3)]),
               group("Suit", comps=[listener("Fitted", suit)], children=[
                   {"name": "Dressed", "components": [firer("Dressed", 1.2)]},

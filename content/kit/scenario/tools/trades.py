@@ -183,7 +183,8 @@ def shopfront(z):
         shape("PostL", [-1.25, 1.1, 0], [0.2, 2.2, 0.35], xmat("trades_door")),
         shape("PostR", [1.25, 1.1, 0], [0.2, 2.2, 0.35], xmat("trades_door")),
         shape("Lintel", [0, 2.3, 0], [2.7, 0.3, 0.35], xmat("trades_awning")),
-        group("Door", [1.15, 0, 0], [  # hinged on the right, so that it swings into the shop
+        shape("Bell", [-1.6, 1.3, -0.2], [0.22, 0.22, 0.1], xmat("trades_coin"), "Sphere"),
+        group("Door", [1.15, 0, 0], [  # hinged on the right: it swings out, clear of the bell
             shape("Panel", [-1.15, 1.0, 0], [2.2, 2.0, 0.12], xmat("trades_door")),
             shape("Window", [-1.15, 1.35, -0.07], [1.2, 0.6, 0.02], xmat("trades_glass")),
             shape("Knob", [-1.95, 0.95, -0.1], [0.12, 0.12, 0.12], xmat("trades_coin"), "Sphere")],

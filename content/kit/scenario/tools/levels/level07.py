@@ -63,7 +63,7 @@ def child(L):
               floor(smat("floor_yellow")), garden(0),
               monty(0.8, smat("shirt_red"), smat("pants_navy")),
               shopfront(9),
-              pad("Knock", [0, 0.01, 7.6], [near("stage/Player", 0.7, [
+              pad("Knock", [-1.9, 0.01, 7.7], [near("stage/Player", 0.7, [
                   call("stage/Front/Door", "SampleGate", "OpenGate"),
                   call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Slap")])]),
               shelf("ShelfL", [-5.0, 0, 14], ["block_red", "block_blue", "block_yellow", "block_green",
@@ -102,6 +102,8 @@ def teen(L):
               floor(xmat("trades_carpet")), garden(1),
               monty(0.9, smat("shirt_blue"), smat("pants_navy")),
               token_machine("Tokens", [-4.4, 0, 6.5], 3),
+              shelf("Prizes", [4.9, 0, 17.5], ["teddy", "ball", "block_yellow", "teddy", "shirt_purple", "block_red",
+                                              "ball", "teddy"]),
               npc("Pal", [4.4, 0, 8.5], 0.9, colours(smat("shirt_orange"), smat("pants_brown"), smat("hair_blond")),
                   "Got any tokens?", 215),
               ] + kids + [

@@ -3,6 +3,7 @@ their materials (materials/scenario/trades_*), templates (kit/scenario/trades/) 
 import copy
 import os
 
+import kit
 from common import *
 from stages import *
 from sprites import portrait
@@ -18,7 +19,14 @@ MATERIALS = {  # name: (shader, colour)
     "trades_green": ("lit", "#43A047"), "trades_glass": ("lit", "#B3E5FC"), "trades_tyre": ("lit", "#212121"),
     "trades_sail": ("lit", "#FAFAFA"), "trades_curtain": ("lit", "#8E24AA"), "trades_mirror": ("unlit", "#DDF3FF"),
     "trades_carpet": ("lit", "#4A3B8F"), "trades_marble": ("lit", "#D7D2CC"),
+    "trades_bone": ("unlit", "#F4EEDC"), "trades_bone_shade": ("lit", "#D9CFB4"), "trades_socket": ("lit", "#FAFAFA"),
+    "trades_bulb": ("unlit", "#8D8D94"), "trades_window": ("unlit", "#37474F"), "trades_wall": ("lit", "#FFCC80"),
+    "trades_roof": ("lit", "#D84315"), "trades_pole": ("lit", "#795548"), "trades_steel": ("lit", "#90A4AE"),
+    "trades_hazard": ("unlit", "#FFD600"), "trades_danger": ("unlit", "#FF5252"), "trades_overall": ("lit", "#F57C00"), "trades_helmet": ("lit", "#FFEB3B"),
+    "trades_desk": ("lit", "#546E7A"), "trades_lever": ("unlit", "#FF5252"), "trades_tv": ("lit", "#4E342E"),
 }
+SHINY = {"trades_fix_radio": "#26A69A", "trades_fix_tv": "#6D4C41", "trades_fix_sign": "#7E57C2"}  # glint until fixed
+LIT = "#FFE27A"  # a window or bulb with the power on
 PAINTS = ("red", "blue", "green")
 VEHICLES = ("car", "helicopter", "yacht")
 
@@ -27,6 +35,14 @@ def materials():
     for name, (shader, colour) in MATERIALS.items():
         write(f"materials/scenario/{name}.json",
               {"type": "Material", "name": name, "shader": shader, "values": {"_BaseColor": colour}}, name)
+    for name, colour in SHINY.items():
+        write(f"materials/scenario/{name}.json",
+              {"type": "Material", "name": name, "shader": "collectible_shine",
+               "values": {"_BaseColor": colour, "_Width2": 0.2, "_ShineColor": [1, 0.96, 0.75, 0.9]}},
+              f"{name}: a broken gadget glints until it is fixed")
+    write("materials/scenario/trades_zap.json",
+          {"type": "Material", "name": "trades_zap", "shader": "unlit", "blend": "Alpha",
+           "values": {"_BaseColor": [1, 0.95, 0.3, 0.55]}}, "trades_zap: the flash around a shocked body")
 
 
 def portraits(who, bg, hair, shirts):
@@ -60,14 +76,14 @@ def buyer():
           "hand), hidden until a stage shows them. A stage sets the colours of Model.")
 
 
-def rebase(obj):
-    """The hero's references name its own id; the copy has its own."""
+def rebase(obj, root="buyer", old="hero/"):
+    """A copied template's references name its own id; the copy has its own."""
     if isinstance(obj, dict):
-        return {k: ({"ref": "buyer/" + v["ref"][len("hero/"):]} if k != "ref" and isinstance(v, dict)
-                    and isinstance(v.get("ref"), str) and v["ref"].startswith("hero/") else rebase(v))
+        return {k: ({"ref": root + "/" + v["ref"][len(old):]} if k != "ref" and isinstance(v, dict)
+                    and isinstance(v.get("ref"), str) and v["ref"].startswith(old) else rebase(v, root, old))
                 for k, v in obj.items()}
     if isinstance(obj, list):
-        return [rebase(v) for v in obj]
+        return [rebase(v, root, old) for v in obj]
     return obj
 
 
@@ -278,11 +294,198 @@ def blueprint():
           "removes itself. Not placed by a level.")
 
 
+# ---- the electrician's life ----
+
+SHOCK_CLIP = {"length": 0.3, "loop": True, "tracks": [
+    {"path": "Model/Hips/Body/ArmL", "property": "rotation", "keys": [[0, 0, 0, -150], [0.15, 10, 0, -165], [0.3, 0, 0, -150]]},
+    {"path": "Model/Hips/Body/ArmR", "property": "rotation", "keys": [[0, 0, 0, 150], [0.15, -10, 0, 165], [0.3, 0, 0, 150]]},
+    {"path": "Model/Hips/Body/Head", "property": "rotation", "keys": [[0, -15, 0, 6], [0.15, -15, 0, -6], [0.3, -15, 0, 6]]}]}
+
+
+def electrician_controller():
+    """The actor's clips and triggers, and ElectrocuteTrigger: arms up, shaking."""
+    c = kit.controller("Electrician")
+    c["clips"]["Shock"] = SHOCK_CLIP
+    c["parameters"].append({"name": "ElectrocuteTrigger", "type": "trigger"})
+    layer = c["layers"][0]
+    layer["states"].append({"name": "Shocked", "clip": "Shock"})
+    layer["anyState"].append({"to": "Shocked", "duration": 0.05, "canTransitionToSelf": False,
+                              "conditions": [{"parameter": "ElectrocuteTrigger", "mode": "if"}]})
+    write("kit/scenario/trades/anim/electrician.json", c,
+          "The scenario actor's controller (kit/scenario/anim/actor.json) with ElectrocuteTrigger: the arms\n"
+          "shoot up and shake. Made by the level tools.")
+
+
+def bone(name, pos, scale, mesh="Capsule", rot=None, shade=False):
+    return shape(name, pos, scale, xmat("trades_bone_shade" if shade else "trades_bone"), mesh, rot=rot)
+
+
+def skeleton():
+    """The shocked body's bones, standing in the figure's place; one body that falls as a whole."""
+    dark = xmat("trades_tophat")
+    return {"name": "Skeleton", "active": False, "components": [
+        {"type": "Rigidbody", "isKinematic": True, "mass": 1},
+        {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8, "direction": 1}],
+        "children": [
+            bone("Skull", [0, 1.62, 0], [0.46, 0.5, 0.46], "Sphere"),
+            bone("Jaw", [0, 1.42, -0.05], [0.3, 0.12, 0.26], "Cube", shade=True),
+            shape("EyeL", [-0.1, 1.66, -0.2], [0.12, 0.14, 0.06], dark, "Sphere"),
+            shape("EyeR", [0.1, 1.66, -0.2], [0.12, 0.14, 0.06], dark, "Sphere"),
+            bone("Spine", [0, 1.02, 0.05], [0.1, 0.34, 0.1], "Cylinder", shade=True),
+            bone("Rib1", [0, 1.22, 0], [0.46, 0.05, 0.26], "Cube"),
+            bone("Rib2", [0, 1.1, 0], [0.42, 0.05, 0.24], "Cube"),
+            bone("Rib3", [0, 0.98, 0], [0.38, 0.05, 0.22], "Cube"),
+            bone("Pelvis", [0, 0.74, 0], [0.36, 0.12, 0.2], "Cube", shade=True),
+            bone("ArmL", [-0.3, 1.02, 0], [0.08, 0.3, 0.08], rot=[0, 0, -160]),
+            bone("ArmR", [0.3, 1.02, 0], [0.08, 0.3, 0.08], rot=[0, 0, 160]),
+            bone("LegL", [-0.11, 0.36, 0], [0.09, 0.36, 0.09]),
+            bone("LegR", [0.11, 0.36, 0], [0.09, 0.36, 0.09])]}
+
+
+def sparks(name, pos=(0, 0, 0), looping=False, rate=0, play=False, count=36):
+    return kit.burst(name, "#FFF176", count=count, speed=5, size=0.24, pos=pos, looping=looping, rate=rate, life=0.55,
+                     gravity=1.2, radius=0.15, play=play)
+
+
+def electrician():
+    """The scenario hero with an Electrocute (Model gives way to Skeleton, Flash blinks, Sparks
+    fly) and a PlayerRagdoll whose push throws the skeleton back."""
+    body = rebase(copy.deepcopy(read("kit/scenario/hero.json")), "sparky")
+    body["id"] = "sparky"
+    for c in body["components"]:
+        if c["type"] == "Animator":
+            c["controller"] = asset("kit/scenario/trades/anim/electrician.json")
+    body["components"] += [
+        {"type": "Electrocute", "_duration": 1.2, "_callBackTime": 3.6, "_defaultParent": r("sparky/Model"),
+         "_skeletonParent": r("sparky/Skeleton"), "_femaleObj": r("sparky/Flash"),
+         "_electrocuteParticle": r("sparky/Sparks"), "_callback": []},
+        {"type": "PlayerRagdoll", "_rbCenterMass": r("sparky/Skeleton"), "_forceAmountY": 4, "_forceAmountZ": 2.5,
+         "newRagdollSystemInUse": False, "_callback": []}]
+    body["children"] += [
+        skeleton(),
+        shape("Flash", [0, 1.0, 0], [1.5, 2.2, 1.5], xmat("trades_zap"), "Sphere", active=False),
+        sparks("Sparks", (0, 1.2, 0)),
+        group("Helmet", [0, 1.9, 0], [
+            shape("Dome", [0, 0, 0], [0.56, 0.36, 0.56], xmat("trades_helmet"), "Sphere"),
+            shape("Peak", [0, -0.06, -0.25], [0.5, 0.04, 0.22], xmat("trades_helmet"))], active=False)]
+    write("kit/scenario/trades/electrician.json", body,
+          "Eddie, the electrician: the scenario hero (kit/scenario/hero.json) on the electrician's controller,\n"
+          "with an Electrocute on its root (StartAnimations: the arms shoot up, 2 s later Model gives way to\n"
+          "Skeleton, which shakes while Flash blinks and Sparks fly; a stage sets the callback) and a\n"
+          "PlayerRagdoll that throws the skeleton back (the stage needs a solid floor). Helmet is hidden\n"
+          "until a stage shows it. A stage sets the colours of Model.")
+
+
+def lineman():
+    """A worker whose figure rides a falling body (an NpcRagdoll), with a speech bubble."""
+    bubble = copy.deepcopy(next(c for c in read("kit/stage/npc.json")["children"] if c["name"] == "Bubble"))
+    bubble = rebase(bubble, "lineman", "npc/")
+    bubble["transform"]["position"] = [0, 2.75, 0]
+    m = kit.person("lineman", [
+        {"type": "NpcRagdoll", "_centerOfMassRb": r("lineman/Body"), "_forceAmountZ": 3, "_forceAmountY": 3.5,
+         "_callback": []}], [bubble], controller_path="kit/scenario/anim/enemy.json", ragdoll=True)
+    m["name"] = "Worker"
+    write("kit/scenario/trades/lineman.json", m,
+          "A worker on the power lines: the kit figure riding Body, which falls when NpcRagdoll.EnableRagdoll\n"
+          "throws it away from a transform; a speech bubble opened at the stage's start. A stage sets the\n"
+          "words (Bubble/Canvas/Text), the colours under Body/Model and a solid floor.")
+
+
+def cable(name, points, width=0.07, colour="#263238"):
+    """A cable drawn through world points."""
+    return {"name": name, "components": [{"type": "LineRenderer", "positions": [list(p) for p in points],
+                                          "useWorldSpace": False,
+                                          "style": {"startWidth": width, "endWidth": width,
+                                                    "startColor": colour, "endColor": colour}}]}
+
+
+def sag(a, b, drop=0.6, steps=6):
+    """Points of a cable hanging between a and b."""
+    pts = []
+    for i in range(steps + 1):
+        t = i / steps
+        pts.append([a[k] + (b[k] - a[k]) * t for k in range(3)])
+        pts[-1][1] -= drop * 4 * t * (1 - t)
+    return [[round(v, 3) for v in p] for p in pts]
+
+
+def house(name, pos, windows, turn=0):
+    """A little house whose windows (Windows/W_i, unlit and dark) a ColorPropertyChanger lights."""
+    w = [shape(f"W_{i + 1}", [-0.55 + 1.1 * (i % 2), 0.75 + 0.8 * (i // 2), -0.76], [0.55, 0.5, 0.04],
+               xmat("trades_window")) for i in range(windows)]
+    return group(name, pos, [
+        shape("Walls", [0, 0.9, 0], [2.2, 1.8, 1.5], xmat("trades_wall"),
+              comps=[{"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}]),
+        shape("Roof", [0, 1.8, 0], [1.6, 1.6, 1.55], xmat("trades_roof"), rot=[0, 0, 45]),
+        group("Windows", children=w)],
+        rot=[0, turn, 0],
+        comps=[{"type": "ColorPropertyChanger", "_renderer": [r(f"stage/{name}/Windows/W_{i + 1}") for i in range(windows)],
+                "_color": LIT}])
+
+
+def pole(name, pos, height=3.6):
+    return group(name, pos, [
+        shape("Post", [0, height / 2, 0], [0.22, height / 2, 0.22], xmat("trades_pole"), "Cylinder",
+              comps=[{"type": "NavMeshObstacle", "shape": "Box", "size": [1, 2, 1], "carving": True}]),
+        shape("Bar", [0, height - 0.2, 0], [1.2, 0.1, 0.12], xmat("trades_pole")),
+        shape("Insulator", [0, height - 0.08, 0], [0.12, 0.14, 0.12], xmat("trades_socket"), "Cylinder")])
+
+
+def gadget(name, pos, kind):
+    """A broken gadget on a workbench: its main part glints (a collectible-shine material) until a
+    MaterialChanger clears the glint; On shows it working; Sparks fly as it is fixed."""
+    shine = xmat(f"trades_fix_{kind}")
+    if kind == "radio":
+        main = shape("Main", [0, 1.25, 0], [0.9, 0.55, 0.4], shine, comps=[{"type": "MaterialChanger"}])
+        on = [shape("Dial", [0.22, 1.3, -0.21], [0.24, 0.24, 0.02], xmat("trades_screen_on"), "Cylinder", rot=[90, 0, 0]),
+              shape("Note", [-0.2, 1.85, -0.1], [0.16, 0.16, 0.06], xmat("trades_screen_on"), "Sphere")]
+    elif kind == "tv":
+        main = shape("Main", [0, 1.4, 0], [1.0, 0.8, 0.6], shine, comps=[{"type": "MaterialChanger"}])
+        on = [shape("Screen", [0, 1.42, -0.31], [0.78, 0.58, 0.02], xmat("trades_screen_on"))]
+    else:
+        main = shape("Main", [0, 1.3, 0.1], [1.1, 0.6, 0.1], shine, comps=[{"type": "MaterialChanger"}])
+        on = [shape("Neon", [0, 1.3, 0.03], [0.9, 0.4, 0.02], xmat("trades_button"))]
+    return group(name, pos, [
+        shape("Bench", [0, 0.45, 0], [1.6, 0.9, 0.8], xmat("trades_shelf"),
+              comps=[{"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}]),
+        main, group("On", children=on, active=False), sparks("Sparks", (0, 1.4, -0.3))],
+        comps=[{"type": "ParticleSpawner", "_particle": r(f"stage/{name}/Sparks"), "_playOnSegmentStart": False}])
+
+
+def lamp(name, pos):
+    """A floor lamp; its bulb and shade light up with a ColorPropertyChanger."""
+    return group(name, pos, [
+        shape("Base", [0, 0.05, 0], [0.6, 0.05, 0.6], xmat("trades_steel"), "Cylinder"),
+        shape("Stand", [0, 0.8, 0], [0.07, 0.75, 0.07], xmat("trades_steel"), "Cylinder"),
+        shape("Bulb", [0, 1.6, 0], [0.3, 0.3, 0.3], xmat("trades_bulb"), "Sphere"),
+        shape("Shade", [0, 1.75, 0], [0.8, 0.3, 0.8], xmat("trades_bulb"), "Cylinder"),
+        shape("Glow", [0, 1.6, 0], [1.4, 1.4, 1.4], xmat("trades_zap"), "Sphere", active=False)],
+        comps=[{"type": "ColorPropertyChanger", "_renderer": [r(f"stage/{name}/Bulb"), r(f"stage/{name}/Shade")],
+                "_color": LIT}])
+
+
+def socket(name, pos):
+    return group(name, pos, [
+        shape("Wall", [0, 0.9, 0.3], [1.8, 1.8, 0.2], xmat("trades_socket"),
+              comps=[{"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}]),
+        shape("Plate", [0, 0.5, 0.18], [0.36, 0.36, 0.04], xmat("trades_socket")),
+        shape("HoleL", [-0.07, 0.5, 0.15], [0.05, 0.09, 0.02], xmat("trades_tophat")),
+        shape("HoleR", [0.07, 0.5, 0.15], [0.05, 0.09, 0.02], xmat("trades_tophat")),
+        sparks("Sparks", (0, 0.5, 0.1))],
+        comps=[{"type": "ParticleSpawner", "_particle": r(f"stage/{name}/Sparks"), "_playOnSegmentStart": False}])
+
+
 def build():
     materials()
     buyer()
     blueprint()
     vehicles()
+    electrician_controller()
+    electrician()
+    lineman()
+    portraits("eddie", (200, 230, 255, 255), (181, 101, 29, 255),
+              {"child": (255, 193, 7, 255), "teen": (38, 166, 154, 255), "adult": (245, 124, 0, 255),
+               "middle": (245, 124, 0, 255), "old": (121, 134, 203, 255)})
     portraits("monty", (255, 236, 170, 255), (60, 44, 36, 255),
               {"child": (255, 111, 145, 255), "teen": (92, 107, 192, 255), "adult": (38, 50, 56, 255),
                "old": (233, 184, 36, 255)})

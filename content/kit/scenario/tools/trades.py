@@ -475,6 +475,35 @@ def socket(name, pos):
         comps=[{"type": "ParticleSpawner", "_particle": r(f"stage/{name}/Sparks"), "_playOnSegmentStart": False}])
 
 
+# ---- wiring and autoplay shared by these lives ----
+
+def well_done(npc, move="Jump"):
+    """A task finished: the gate opens, the player cheers, the person who asked dances and stops asking."""
+    return [call("stage/Gate", "SectionLoader", "OpenGate"),
+            call("stage/Player", "AnimationTrigger", "TriggerAnimation", move),
+            call(f"stage/{npc}", "AnimationTrigger", "TriggerAnimation", "Dance"),
+            call(f"stage/{npc}/Bubble", "SpeechBubble", "CloseBubble")]
+
+
+def walk_each(seg, names, within=0.4):
+    return [{"walkTo": f"{seg}/{n}", "within": within} for n in names]
+
+
+def lose_twice_and_revive(seg, hazard, within):
+    """Autoplay: into the hazard once (a life lost, the stage again), then again with the last life,
+    and the revive watched; ends in the stage's copy, ready to play it."""
+    again = f"{seg}(Clone)"
+    return [{"walkTo": f"{seg}/{hazard}", "within": within},
+            {"waitSegment": again},
+            {"wait": 2.0},
+            {"walkTo": f"{again}/{hazard}", "within": within},
+            {"waitActive": "Frame/HUD/Revive/Body/Panel/Watch"},
+            {"wait": 1.0},
+            {"tapButton": "Frame/HUD/Revive/Body/Panel/Watch"},
+            {"waitInactive": "Frame/HUD/Revive/Body"},
+            {"wait": 8.0}]
+
+
 def build():
     materials()
     buyer()

@@ -107,11 +107,7 @@ def teen(L):
               npc("Pal", [4.4, 0, 8.5], 0.9, colours(smat("shirt_orange"), smat("pants_brown"), smat("hair_blond")),
                   "Got any tokens?", 215),
               ] + kids + [
-              counted("Games", "Played", "Games", 3, [
-                  call("stage/Gate", "SectionLoader", "OpenGate"),
-                  call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump"),
-                  call("stage/Pal", "AnimationTrigger", "TriggerAnimation", "Dance"),
-                  call("stage/Pal/Bubble", "SpeechBubble", "CloseBubble")]),
+              counted("Games", "Played", "Games", 3, well_done("Pal")),
               gate(L, "tokens")])
 
 
@@ -146,11 +142,7 @@ def adult(L):
                   "Green goes up!", 150),
               {"name": "Profits", "components": [firer("Profit")]},
               ] + kids + [
-              counted("Fortune", "Profit", "Profit", 3, [
-                  call("stage/Gate", "SectionLoader", "OpenGate"),
-                  call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Dance"),
-                  call("stage/Broker", "AnimationTrigger", "TriggerAnimation", "Dance"),
-                  call("stage/Broker/Bubble", "SpeechBubble", "CloseBubble")]),
+              counted("Fortune", "Profit", "Profit", 3, well_done("Broker", "Dance")),
               gate(L, "fortune")])
 
 
@@ -228,23 +220,9 @@ def autoplay():
               {"walkTo": "S01/Knock", "within": 0.4},
               {"wait": 1.2},
               {"walkTo": "S01/Pay", "within": 0.4},
-              {"wait": 2.2}] + through_gate("S01", "S02") + [
-              {"walkTo": "S02/Play_1", "within": 0.4},
-              {"walkTo": "S02/Play_2", "within": 0.4},
-              {"walkTo": "S02/Play_3", "within": 0.4},
-              {"wait": 0.5}] + through_gate("S02", "S03") + [
-              {"walkTo": "S03/Down_1", "within": 0.4},
-              {"waitSegment": "S03(Clone)"},
-              {"wait": 2.0},
-              {"walkTo": "S03(Clone)/Down_1", "within": 0.4},
-              {"waitActive": "Frame/HUD/Revive/Body/Panel/Watch"},
-              {"wait": 1.0},
-              {"tapButton": "Frame/HUD/Revive/Body/Panel/Watch"},
-              {"waitInactive": "Frame/HUD/Revive/Body"},
-              {"wait": 8.0},
-              {"walkTo": "S03(Clone)/Up_1", "within": 0.5},
-              {"walkTo": "S03(Clone)/Up_2", "within": 0.5},
-              {"walkTo": "S03(Clone)/Up_3", "within": 0.5},
+              {"wait": 2.2}] + through_gate("S01", "S02") + walk_each("S02", ["Play_1", "Play_2", "Play_3"]) + [
+              {"wait": 0.5}] + through_gate("S02", "S03") + lose_twice_and_revive("S03", "Down_1", 0.4) + walk_each(
+              "S03(Clone)", ["Up_1", "Up_2", "Up_3"], 0.5) + [
               {"wait": 0.5}] + through_gate("S03(Clone)", "S04") + [
               {"walkTo": "S04/Fitting", "within": 0.4},
               {"wait": 2.5},

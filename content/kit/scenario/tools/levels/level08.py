@@ -97,11 +97,7 @@ def teen(L):
               shape("Toolbox", [4.6, 0.3, 8.2], [1.0, 0.6, 0.5], smat("block_red")),
               shape("Handle", [4.6, 0.7, 8.2], [0.5, 0.1, 0.1], xmat("trades_tophat")),
               ] + kids + [
-              counted("Repairs", "Fixed", "Repairs", 3, [
-                  call("stage/Gate", "SectionLoader", "OpenGate"),
-                  call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump"),
-                  call("stage/Boss", "AnimationTrigger", "TriggerAnimation", "Dance"),
-                  call("stage/Boss/Bubble", "SpeechBubble", "CloseBubble")]),
+              counted("Repairs", "Fixed", "Repairs", 3, well_done("Boss")),
               gate(L, "gadgets")])
 
 
@@ -256,27 +252,12 @@ def autoplay():
           "the three levers, tinker with the old TV, then the end screen's next button.",
           START + [
               {"walkTo": "S01/PlugIn", "within": 0.4},
-              {"wait": 1.5}] + through_gate("S01", "S02") + [
-              {"walkTo": "S02/Fix_1", "within": 0.4},
-              {"walkTo": "S02/Fix_2", "within": 0.4},
-              {"walkTo": "S02/Fix_3", "within": 0.4},
-              {"wait": 0.5}] + through_gate("S02", "S03") + [
-              {"walkTo": "S03/Live", "within": 0.9},
-              {"waitSegment": "S03(Clone)"},
-              {"wait": 2.0},
-              {"walkTo": "S03(Clone)/Live", "within": 0.9},
-              {"waitActive": "Frame/HUD/Revive/Body/Panel/Watch"},
-              {"wait": 1.0},
-              {"tapButton": "Frame/HUD/Revive/Body/Panel/Watch"},
-              {"waitInactive": "Frame/HUD/Revive/Body"},
-              {"wait": 8.0},
+              {"wait": 1.5}] + through_gate("S01", "S02") + walk_each("S02", ["Fix_1", "Fix_2", "Fix_3"]) + [
+              {"wait": 0.5}] + through_gate("S02", "S03") + lose_twice_and_revive("S03", "Live", 0.9) + [
               {"walkTo": "S03(Clone)/Breaker", "within": 0.4},
               {"wait": 0.5},
               {"walkTo": "S03(Clone)/Repair", "within": 0.4},
-              {"wait": 0.5}] + through_gate("S03(Clone)", "S04") + [
-              {"walkTo": "S04/Switch_1", "within": 0.4},
-              {"walkTo": "S04/Switch_2", "within": 0.4},
-              {"walkTo": "S04/Switch_3", "within": 0.4},
+              {"wait": 0.5}] + through_gate("S03(Clone)", "S04") + walk_each("S04", ["Switch_1", "Switch_2", "Switch_3"]) + [
               {"wait": 1.0}] + through_gate("S04", "S05") + [
               {"walkTo": "S05/Fix", "within": 0.4},
               dict(NEXT, timeout=90)])

@@ -19,13 +19,14 @@ MATERIALS = {  # name: (shader, colour)
     "trades_green": ("lit", "#43A047"), "trades_glass": ("lit", "#B3E5FC"), "trades_tyre": ("lit", "#212121"),
     "trades_sail": ("lit", "#FAFAFA"), "trades_curtain": ("lit", "#8E24AA"), "trades_mirror": ("unlit", "#DDF3FF"),
     "trades_carpet": ("lit", "#4A3B8F"), "trades_marble": ("lit", "#D7D2CC"),
+    "trades_piggy": ("lit", "#FF8FB1"), "trades_snout": ("lit", "#F06292"),
     "trades_bone": ("unlit", "#F4EEDC"), "trades_bone_shade": ("lit", "#D9CFB4"), "trades_socket": ("lit", "#FAFAFA"),
     "trades_bulb": ("unlit", "#8D8D94"), "trades_window": ("unlit", "#37474F"), "trades_wall": ("lit", "#FFCC80"),
     "trades_roof": ("lit", "#D84315"), "trades_pole": ("lit", "#795548"), "trades_steel": ("lit", "#90A4AE"),
     "trades_hazard": ("unlit", "#FFD600"), "trades_danger": ("unlit", "#FF5252"), "trades_overall": ("lit", "#F57C00"), "trades_helmet": ("lit", "#FFEB3B"),
     "trades_desk": ("lit", "#546E7A"), "trades_lever": ("unlit", "#FF5252"), "trades_tv": ("lit", "#4E342E"),
 }
-SHINY = {"trades_fix_radio": "#26A69A", "trades_fix_tv": "#6D4C41", "trades_fix_sign": "#7E57C2"}  # glint until fixed
+SHINY = {"trades_coin_shine": "#FFC93C", "trades_fix_radio": "#26A69A", "trades_fix_tv": "#6D4C41", "trades_fix_sign": "#7E57C2"}  # glint until fixed
 LIT = "#FFE27A"  # a window or bulb with the power on
 PAINTS = ("red", "blue", "green")
 VEHICLES = ("car", "helicopter", "yacht")
@@ -207,6 +208,30 @@ def shopfront(z):
             comps=[{"type": "NavMeshObstacle", "shape": "Box", "center": [-1.15, 1, 0], "size": [2.3, 2, 0.4],
                     "carving": True}, {"type": "SampleGate"}])],
         comps=[])
+
+
+def piggy_bank(name, pos, size, calls):
+    """The kit's drop-off drawn as a pink piggy bank: a round body, a snout, ears, legs and a slot."""
+    pink, snout = xmat("trades_piggy"), xmat("trades_snout")
+    return {"template": "kit/stage/dropoff.json", "name": name, "transform": tf(pos), "overrides": {
+        "": {"TransferObject": {"_collectionSize": size, "_callback": calls}},
+        "Box": {"transform": {"position": [0, 0.8, 0], "scale": [1.5, 1.25, 1.9]},
+                "MeshFilter": {"sharedMesh": "Sphere"}, "MeshRenderer": {"materials": [pink]}},
+        "Lid": {"transform": {"position": [0, 0.85, -0.95], "rotation": [90, 0, 0], "scale": [0.55, 0.12, 0.45]},
+                "MeshFilter": {"sharedMesh": "Cylinder"}, "MeshRenderer": {"materials": [snout]}}}}
+
+
+def piggy_looks(name, pos):
+    """The piggy bank's ears, legs and coin slot, standing with it."""
+    pink, dark = xmat("trades_piggy"), xmat("trades_tophat")
+    return group(name, pos, [
+        shape("EarL", [-0.45, 1.45, -0.45], [0.3, 0.3, 0.1], pink, rot=[0, 0, 45]),
+        shape("EarR", [0.45, 1.45, -0.45], [0.3, 0.3, 0.1], pink, rot=[0, 0, 45]),
+        shape("EyeL", [-0.3, 1.1, -0.86], [0.12, 0.12, 0.05], dark, "Sphere"),
+        shape("EyeR", [0.3, 1.1, -0.86], [0.12, 0.12, 0.05], dark, "Sphere"),
+        shape("Slot", [0, 1.43, 0], [0.5, 0.03, 0.1], dark)] +
+        [shape(f"Leg{i}", [0.45 * sx, 0.15, 0.55 * sz], [0.3, 0.3, 0.3], pink, "Cylinder")
+         for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])])
 
 
 def cabinet(name, pos):
@@ -516,5 +541,6 @@ def build():
               {"child": (255, 193, 7, 255), "teen": (38, 166, 154, 255), "adult": (245, 124, 0, 255),
                "middle": (245, 124, 0, 255), "old": (121, 134, 203, 255)})
     portraits("monty", (255, 236, 170, 255), (60, 44, 36, 255),
-              {"child": (255, 111, 145, 255), "teen": (92, 107, 192, 255), "adult": (38, 50, 56, 255),
+              {"baby": (255, 240, 160, 255), "child": (255, 111, 145, 255), "teen": (92, 107, 192, 255),
+               "adult": (38, 50, 56, 255),
                "old": (233, 184, 36, 255)})

@@ -11,31 +11,50 @@ HAIR = xmat("hair_black")
 def build():
     L = LEVEL
     trades.build()
-    for key, age, objective in [("child", 8, "Buy the toy robot"), ("teen", 14, "Play every game"),
+    for key, age, objective in [("baby", 2, "Fill the piggy bank"), ("child", 8, "Buy the toy robot"), ("teen", 14, "Play every game"),
                                 ("adult", 32, "Buy the rising stocks"),
                                 ("old", 68, "Suit up and buy\nyour dream ride")]:
         segdata(L, key, age, f"kit/scenario/sprites/monty_{key}.png", objective, "Hell")
-    rec = [report(L, "robot", "Bought a toy robot", 10, 1, 0), report(L, "tokens", "Spent every token", -5, 2, 0),
-           report(L, "fortune", "Made a fortune", 20, 3, -1), report(L, "crash", "Lost it all\nin a crash", -10, 3, 1),
-           report(L, "crushed", "Crushed by his\ndream ride", -20, 4, 0, end=True)]
+    rec = [report(L, "piggy", "Saved every coin", 10, 1, 0), report(L, "robot", "Bought a toy robot", 10, 2, 0),
+           report(L, "tokens", "Spent every token", -5, 3, 0),
+           report(L, "fortune", "Made a fortune", 20, 4, -1), report(L, "crash", "Lost it all\nin a crash", -10, 4, 1),
+           report(L, "crushed", "Crushed by his\ndream ride", -20, 5, 0, end=True)]
     board(L, rec)
+    baby(L)
     child(L)
     teen(L)
     adult(L)
     old(L)
-    scene(L, "Monty", "Level 7: Monty's life of wanting things in four stages - a toy robot bought with his\n"
-          "pocket money, every token spent at the arcade, a fortune on the trading floor (lives and a\n"
+    scene(L, "Monty", "Level 7: Monty's life of wanting things in five stages - a piggy bank filled, a toy\n"
+          "robot bought with his pocket money, every token spent at the arcade, a fortune on the trading floor (lives and a\n"
           "revive: red stocks crash), and in old age a gold suit and the dream ride the dealer drops\n"
           "on him. It ends in hell.",
-          ["child", "teen", "adult", "old"], counters={"S02": "Games/CounterStep"}, fail_at_end=False,
-          frame_calls={"S04": {"Suit/CameraStep": [
-              call("frame/Main Camera", "CameraFollow", "ChangeTargetTransform", r("s4/Wardrobe/Rich"))]}})
+          ["baby", "child", "teen", "adult", "old"], counters={"S03": "Games/CounterStep"}, fail_at_end=False,
+          frame_calls={"S05": {"Suit/CameraStep": [
+              call("frame/Main Camera", "CameraFollow", "ChangeTargetTransform", r("s5/Wardrobe/Rich"))]}})
 
 
 def monty(scale, shirt, pants, hair=HAIR, extra=None, name="Player"):
     o = hero(scale, colours(shirt, pants, hair), extra, template="kit/scenario/trades/buyer.json")
     o["name"] = name
     return o
+
+
+def baby(L):
+    coins = [{"template": "kit/stage/collectible.json", "name": f"Coin_{i + 1}", "transform": tf(pos, [90, 0, 0], [0.6, 0.1, 0.6]),
+              "overrides": {"": {"MeshFilter": {"sharedMesh": "Cylinder"},
+                                 "MeshRenderer": {"materials": [xmat("trades_coin_shine")]}}}}
+             for i, pos in enumerate([[-3, 0.45, 7], [3, 0.45, 10], [-1.5, 0.45, 13.5]])]
+    stage(L, "baby", "Monty, age 2: three shiny coins on the nursery floor. He picks them up and carries them\n"
+          "to his piggy bank; a full piggy bank opens the gate.",
+          dict(name="S01", data="baby", counter=3), [
+              floor(smat("floor_pink")), garden(1),
+              hero(0.6, colours(smat("diaper"), smat("diaper"), HAIR), {"Carry": {"active": True}},
+                   template="kit/stage/player.json"),
+              ] + coins + [
+              piggy_bank("Piggy", [2.5, 0, 17.5], 3, well_done("Dad")), piggy_looks("PiggyLooks", [2.5, 0, 17.5]),
+              npc("Dad", [-2.6, 0, 18.5], 1.0, colours(smat("shirt_blue"), smat("pants_navy"), HAIR), "Save it, Monty!", 160),
+              gate(L, "piggy")])
 
 
 def child(L):
@@ -59,7 +78,7 @@ def child(L):
                            {"name": "Sold", "components": [firer("Sold", 1.4)]}]
     stage(L, "child", "Monty, age 8: the toy shop. Knocking swings its door open (a SampleGate); at the\n"
           "counter his three coins pop into the till one by one and the robot is his; the gate opens.",
-          dict(name="S01", data="child", events=["Paying", "Coin", "Sold"]), [
+          dict(name="S02", data="child", events=["Paying", "Coin", "Sold"]), [
               floor(smat("floor_yellow")), garden(0),
               monty(0.8, smat("shirt_red"), smat("pants_navy")),
               shopfront(9),
@@ -98,7 +117,7 @@ def teen(L):
             call(f"stage/Play_{n}", "EventFirer", "TriggerEvent")]), firer("Played")]))
     stage(L, "teen", "Monty, age 14: the arcade. Each cabinet he plays takes one of his tokens from the\n"
           "changer's tray and lights up; with all three played his pockets are empty and the gate opens.",
-          dict(name="S02", data="teen", events=["Played"], resources=["Games"], counter=3), [
+          dict(name="S03", data="teen", events=["Played"], resources=["Games"], counter=3), [
               floor(xmat("trades_carpet")), garden(1),
               monty(0.9, smat("shirt_blue"), smat("pants_navy")),
               token_machine("Tokens", [-4.4, 0, 6.5], 3),
@@ -134,7 +153,7 @@ def adult(L):
     stage(L, "adult", "Monty, age 32: the trading floor. Green stocks rise: the three he buys make his\n"
           "fortune and open the gate. Red ones crash: stepping on one costs a life and the stage starts\n"
           "again; with none left the revive is offered.",
-          dict(name="S03", data="adult", events=["Profit", "Crash"], resources=["Profit"]), [
+          dict(name="S04", data="adult", events=["Profit", "Crash"], resources=["Profit"]), [
               floor(xmat("trades_marble")), garden(0),
               monty(1.0, xmat("trades_till"), xmat("trades_tophat"), extra=lives(L, 2, "crash")),
               ticker("TickerL", [-5.7, 0, 12], 7.0, -90), ticker("TickerR", [5.7, 0, 12], 7.0, 90),
@@ -184,7 +203,7 @@ def old(L):
     stage(L, "old", "Monty, age 68: the car showroom. In the tailor's booth he turns into a rich man in a gold\n"
           "suit and top hat (a PlayerChanger); then he picks a car, a helicopter or a yacht and its\n"
           "colour, and the dealer drops it from the sky - right on top of him.",
-          dict(name="S04", data="old", events=["Suit", "Dressed", "Fitted"] + list(PAINTS), final=True, gates=()), [
+          dict(name="S05", data="old", events=["Suit", "Dressed", "Fitted"] + list(PAINTS), final=True, gates=()), [
               floor(xmat("trades_showroom"), closed=True), garden(1), floor_collider(),
               start([call("stage/Ledger", "SectionLoaderHandler", "GetSectionLoaders")]),
               monty(1.0, smat("shirt_purple"), smat("pants_brown"), smat("hair_grey")),
@@ -212,21 +231,23 @@ def old(L):
 
 
 def autoplay():
-    write_autoplay(LEVEL, "Level 7 played through: knock at the toy shop and pay for the robot, play the three\n"
+    write_autoplay(LEVEL, "Level 7 played through: the coins into the piggy bank, knock at the toy shop and pay for the robot, play the three\n"
           "arcade games, step on a crashing stock twice (a replay, then a revive through the rewarded\n"
           "ad) and buy the three rising ones, then the gold suit, a red car dropped on Monty, and the end\n"
           "screen's next button.",
-          START + [
-              {"walkTo": "S01/Knock", "within": 0.4},
+          START + walk_each("S01", ["Coin_1", "Coin_2", "Coin_3"], 1.3) + [
+              {"walkTo": "S01/Piggy/Spot", "within": 0.4},
+              {"wait": 1.5}] + through_gate("S01", "S02") + [
+              {"walkTo": "S02/Knock", "within": 0.4},
               {"wait": 1.2},
-              {"walkTo": "S01/Pay", "within": 0.4},
-              {"wait": 2.2}] + through_gate("S01", "S02") + walk_each("S02", ["Play_1", "Play_2", "Play_3"]) + [
-              {"wait": 0.5}] + through_gate("S02", "S03") + lose_twice_and_revive("S03", "Down_1", 0.4) + walk_each(
-              "S03(Clone)", ["Up_1", "Up_2", "Up_3"], 0.5) + [
-              {"wait": 0.5}] + through_gate("S03(Clone)", "S04") + [
-              {"walkTo": "S04/Fitting", "within": 0.4},
+              {"walkTo": "S02/Pay", "within": 0.4},
+              {"wait": 2.2}] + through_gate("S02", "S03") + walk_each("S03", ["Play_1", "Play_2", "Play_3"]) + [
+              {"wait": 0.5}] + through_gate("S03", "S04") + lose_twice_and_revive("S04", "Down_1", 0.4) + walk_each(
+              "S04(Clone)", ["Up_1", "Up_2", "Up_3"], 0.5) + [
+              {"wait": 0.5}] + through_gate("S04(Clone)", "S05") + [
+              {"walkTo": "S05/Fitting", "within": 0.4},
               {"wait": 2.5},
-              {"walkTo": "S04/Later/Choose/Car", "within": 0.5},
+              {"walkTo": "S05/Later/Choose/Car", "within": 0.5},
               {"wait": 0.5},
-              {"walkTo": "S04/Later/Paints/Paint_red", "within": 0.4},
+              {"walkTo": "S05/Later/Paints/Paint_red", "within": 0.4},
               dict(NEXT, timeout=90)])

@@ -15,10 +15,10 @@ def build():
                                 ("adult", 32, "Buy the rising stocks"),
                                 ("old", 68, "Suit up and buy\nyour dream ride")]:
         segdata(L, key, age, f"kit/scenario/sprites/monty_{key}.png", objective, "Hell")
-    rec = [report(L, "piggy", "Saved every coin", 10, 1, 0), report(L, "robot", "Bought a toy robot", 10, 2, 0),
-           report(L, "tokens", "Spent every token", -5, 3, 0),
-           report(L, "fortune", "Made a fortune", 20, 4, -1), report(L, "crash", "Lost it all\nin a crash", -10, 4, 1),
-           report(L, "crushed", "Crushed by his\ndream ride", -20, 5, 0, end=True)]
+    rec = [report(L, "piggy", "Saved every coin", 10, 1, 0), report(L, "robot", "Bought a toy robot", 5, 2, 0),
+           report(L, "tokens", "Spent every token", -10, 3, 0),
+           report(L, "fortune", "Made a fortune", 10, 4, -1), report(L, "crash", "Lost it all\nin a crash", -10, 4, 1),
+           report(L, "crushed", "Crushed by his\ndream ride", -30, 5, 0, end=True)]
     board(L, rec)
     baby(L)
     child(L)

@@ -231,6 +231,7 @@ def old(L):
                   shape("AerialL", [-0.3, 2.2, 0], [0.03, 0.6, 0.03], xmat("trades_steel"), "Cylinder", rot=[0, 0, 30]),
                   shape("AerialR", [0.3, 2.2, 0], [0.03, 0.6, 0.03], xmat("trades_steel"), "Cylinder", rot=[0, 0, -30])]),
               socket("Socket", [1.9, 0, 15.6]),
+              living_room(), lamp("SideLamp", [4.4, 0, 16.5]),
               cable("Lead", [[0.5, 0.9, 15.4], [1.0, 0.05, 15.0], [1.9, 0.05, 15.3], [1.9, 0.5, 15.42]]),
               pad("Fix", [1.2, 0.01, 13.8], [near("stage/Player", 0.7, [call("stage/Fix", "EventFirer", "TriggerEvent")]),
                                              firer("Tinker", 0.3)]),
@@ -244,6 +245,19 @@ def old(L):
                   call("stage/Player", "PlayerRagdoll", "EnableAndForceRagdoll"),
                   call("stage/Wife", "AnimationTrigger", "TriggerAnimation", "Jump"),
                   call("stage/Wife/Bubble", "SpeechBubble", "CloseBubble")]), firer("Zapped"))])
+
+
+def living_room():
+    """An old couple's sitting room: a rug before the television and an armchair."""
+    chair = xmat("trades_curtain")
+    return group("Room", children=[
+        shape("Rug", [0, 0.01, 12.2], [4.4, 0.01, 3.0], xmat("trades_carpet"), "Cylinder"),
+        group("Armchair", [-3.4, 0, 11.8], [
+            shape("Seat", [0, 0.35, 0], [1.3, 0.5, 1.2], chair,
+                  comps=[{"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}]),
+            shape("Back", [0, 0.95, 0.5], [1.3, 0.9, 0.25], chair),
+            shape("ArmL", [-0.6, 0.7, 0], [0.2, 0.35, 1.2], chair),
+            shape("ArmR", [0.6, 0.7, 0], [0.2, 0.35, 1.2], chair)], rot=[0, 200, 0])])
 
 
 def autoplay():

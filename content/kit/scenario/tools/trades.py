@@ -316,7 +316,7 @@ def blueprint():
                "_sectionLoaderTemplate": "kit/stage/gate.json"}]},
           "A designer's start for another stage of these lives: GenerateSegment builds a stage skeleton\n"
           "(its relay, resources, paths, join point and Statics) with Monty and a gate in it, then\n"
-          "removes itself. Not placed by a level.")
+          "removes itself. Placed in Monty's showroom stage for the designers; play never calls it.")
 
 
 # ---- the electrician's life ----
@@ -345,14 +345,25 @@ def bone(name, pos, scale, mesh="Capsule", rot=None, shade=False):
     return shape(name, pos, scale, xmat("trades_bone_shade" if shade else "trades_bone"), mesh, rot=rot)
 
 
+def limb(name, pos, scale, mesh="Capsule", rot=None, anchor=(0, 0.5, 0), swing=60):
+    """A bone that hangs on the ribcage by a joint: limp once the ragdoll takes over."""
+    collider = ({"type": "SphereCollider", "radius": 0.5} if mesh == "Sphere" else
+                {"type": "CapsuleCollider", "radius": 0.5, "height": 2, "direction": 1})
+    return bone(name, pos, scale, mesh, rot) | {"components": bone(name, pos, scale, mesh, rot)["components"] + [
+        {"type": "Rigidbody", "isKinematic": True, "mass": 0.3}, collider,
+        {"type": "CharacterJoint", "connectedBody": r("sparky/Skeleton"), "anchor": list(anchor), "axis": [0, 1, 0],
+         "twistLimit": 20, "swing1Limit": swing, "swing2Limit": swing}]}
+
+
 def skeleton():
-    """The shocked body's bones, standing in the figure's place; one body that falls as a whole."""
+    """The shocked body's bones, standing in the figure's place: the ribcage is the body the
+    ragdoll's push throws; skull, arms and legs hang on it by joints."""
     dark = xmat("trades_tophat")
     return {"name": "Skeleton", "active": False, "components": [
         {"type": "Rigidbody", "isKinematic": True, "mass": 1},
-        {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8, "direction": 1}],
+        {"type": "CapsuleCollider", "center": [0, 1.0, 0], "radius": 0.25, "height": 0.8, "direction": 1}],
         "children": [
-            bone("Skull", [0, 1.62, 0], [0.46, 0.5, 0.46], "Sphere"),
+            limb("Skull", [0, 1.62, 0], [0.46, 0.5, 0.46], "Sphere", anchor=(0, -0.5, 0), swing=30),
             bone("Jaw", [0, 1.42, -0.05], [0.3, 0.12, 0.26], "Cube", shade=True),
             shape("EyeL", [-0.1, 1.66, -0.2], [0.12, 0.14, 0.06], dark, "Sphere"),
             shape("EyeR", [0.1, 1.66, -0.2], [0.12, 0.14, 0.06], dark, "Sphere"),
@@ -361,10 +372,10 @@ def skeleton():
             bone("Rib2", [0, 1.1, 0], [0.42, 0.05, 0.24], "Cube"),
             bone("Rib3", [0, 0.98, 0], [0.38, 0.05, 0.22], "Cube"),
             bone("Pelvis", [0, 0.74, 0], [0.36, 0.12, 0.2], "Cube", shade=True),
-            bone("ArmL", [-0.3, 1.02, 0], [0.08, 0.3, 0.08], rot=[0, 0, -160]),
-            bone("ArmR", [0.3, 1.02, 0], [0.08, 0.3, 0.08], rot=[0, 0, 160]),
-            bone("LegL", [-0.11, 0.36, 0], [0.09, 0.36, 0.09]),
-            bone("LegR", [0.11, 0.36, 0], [0.09, 0.36, 0.09])]}
+            limb("ArmL", [-0.3, 1.02, 0], [0.08, 0.3, 0.08], rot=[0, 0, -160], anchor=(0, -0.5, 0)),
+            limb("ArmR", [0.3, 1.02, 0], [0.08, 0.3, 0.08], rot=[0, 0, 160], anchor=(0, -0.5, 0)),
+            limb("LegL", [-0.11, 0.36, 0], [0.09, 0.36, 0.09]),
+            limb("LegR", [0.11, 0.36, 0], [0.09, 0.36, 0.09])]}
 
 
 def sparks(name, pos=(0, 0, 0), looping=False, rate=0, play=False, count=36):

@@ -225,6 +225,8 @@ def old(L):
               group("Order", children=orders),
               {"name": "Sales", "components": [sales]},
               {"name": "Ledger", "components": [{"type": "SectionLoaderHandler"}]},
+              # The designers' tool for the next stage of this life; it runs only when they call it.
+              {"template": "kit/scenario/trades/new_stage.json", "name": "Blueprint"},
               npc("Dealer", [4.7, 0, 10.5], 1.0, colours(smat("shirt_red"), smat("pants_navy"), smat("hair_brown")),
                   "A suit first, sir!", 230),
               group("Ending", comps=[reporter(L, "crushed")])])

@@ -26,21 +26,19 @@ MATERIALS = {  # name: (shader, colour)
     "trades_hazard": ("unlit", "#FFD600"), "trades_danger": ("unlit", "#FF5252"), "trades_overall": ("lit", "#F57C00"), "trades_helmet": ("lit", "#FFEB3B"),
     "trades_desk": ("lit", "#546E7A"), "trades_lever": ("unlit", "#FF5252"), "trades_tv": ("lit", "#4E342E"),
 }
-SHINY = {"trades_coin_shine": "#FFC93C", "trades_fix_radio": "#26A69A", "trades_fix_tv": "#6D4C41", "trades_fix_sign": "#7E57C2"}  # glint until fixed
+SHINY = {"trades_coin_shine": "#FFC93C", "trades_fix_radio": "#26A69A", "trades_fix_tv": "#6D4C41", "trades_fix_sign": "#7E57C2"}
 LIT = "#FFE27A"  # a window or bulb with the power on
 PAINTS = ("red", "blue", "green")
 VEHICLES = ("car", "helicopter", "yacht")
 
 
 def materials():
-    for name, (shader, colour) in MATERIALS.items():
-        write(f"materials/scenario/{name}.json",
-              {"type": "Material", "name": name, "shader": shader, "values": {"_BaseColor": colour}}, name)
+    kit.plain_materials(MATERIALS)
     for name, colour in SHINY.items():
         write(f"materials/scenario/{name}.json",
               {"type": "Material", "name": name, "shader": "collectible_shine",
                "values": {"_BaseColor": colour, "_Width2": 0.2, "_ShineColor": [1, 0.96, 0.75, 0.9]}},
-              f"{name}: a broken gadget glints until it is fixed")
+              f"{name}: glints like a collectible (a broken gadget until it is fixed)")
     write("materials/scenario/trades_zap.json",
           {"type": "Material", "name": "trades_zap", "shader": "unlit", "blend": "Alpha",
            "values": {"_BaseColor": [1, 0.95, 0.3, 0.55]}}, "trades_zap: the flash around a shocked body")

@@ -201,10 +201,11 @@ def middle(L):
                   shape("CoilR", [0.35, 2.3, 0], [0.2, 0.3, 0.2], xmat("trades_socket"), "Cylinder"),
                   sparks("Sparks", (0, 2.4, 0), count=60)],
                   comps=[{"type": "ParticleSpawner", "_particle": r("stage/Transformer/Sparks"), "_playOnSegmentStart": False}]),
-              {"template": "kit/scenario/trades/lineman.json", "name": "Apprentice", "transform": tf([-2.6, 0, 18.2], [0, 200, 0]),
+              {"template": "kit/scenario/trades/lineman.json", "name": "Apprentice", "transform": tf([-2.6, 0, 18.2]),
                "overrides": merge({("Body/" + k): v for k, v in colours(smat("shirt_blue"), smat("pants_navy"),
                                                                         smat("hair_blond")).items()},
                                   {"Bubble/Canvas/Text": {"Text": {"text": "Can I touch it?"}},
+                                   "Body": {"transform": {"rotation": [0, 200, 0]}},  # the bubble keeps facing the camera
                                    "": {"NpcRagdoll": {"_callback": [
                                        call("stage/Apprentice/Bubble", "SpeechBubble", "CloseBubble")]}}})},
               ] + kids + [

@@ -469,20 +469,31 @@ def gadget(name, pos, kind):
     """A broken gadget on a workbench: its main part glints (a collectible-shine material) until a
     MaterialChanger clears the glint; On shows it working; Sparks fly as it is fixed."""
     shine = xmat(f"trades_fix_{kind}")
+    dark = xmat("trades_tophat")
     if kind == "radio":
         main = shape("Main", [0, 1.25, 0], [0.9, 0.55, 0.4], shine, comps=[{"type": "MaterialChanger"}])
-        on = [shape("Dial", [0.22, 1.3, -0.21], [0.24, 0.24, 0.02], xmat("trades_screen_on"), "Cylinder", rot=[90, 0, 0]),
-              shape("Note", [-0.2, 1.85, -0.1], [0.16, 0.16, 0.06], xmat("trades_screen_on"), "Sphere")]
+        parts = [shape("Speaker", [-0.2, 1.25, -0.21], [0.34, 0.34, 0.02], dark, "Cylinder", rot=[90, 0, 0]),
+                 shape("Handle", [0, 1.6, 0], [0.6, 0.06, 0.06], dark)]
+        on = [shape("Dial", [0.25, 1.3, -0.21], [0.24, 0.24, 0.02], xmat("trades_screen_on"), "Cylinder", rot=[90, 0, 0]),
+              shape("Note", [-0.2, 1.95, -0.1], [0.16, 0.16, 0.06], xmat("trades_screen_on"), "Sphere"),
+              shape("Note2", [0.15, 2.15, -0.1], [0.12, 0.12, 0.06], xmat("trades_screen_on"), "Sphere")]
     elif kind == "tv":
         main = shape("Main", [0, 1.4, 0], [1.0, 0.8, 0.6], shine, comps=[{"type": "MaterialChanger"}])
-        on = [shape("Screen", [0, 1.42, -0.31], [0.78, 0.58, 0.02], xmat("trades_screen_on"))]
+        parts = [shape("Dark", [0, 1.42, -0.305], [0.78, 0.58, 0.02], dark)]
+        on = [shape("Screen", [0, 1.42, -0.32], [0.78, 0.58, 0.02], xmat("trades_screen_on"))]
     else:
-        main = shape("Main", [0, 1.3, 0.1], [1.1, 0.6, 0.1], shine, comps=[{"type": "MaterialChanger"}])
-        on = [shape("Neon", [0, 1.3, 0.03], [0.9, 0.4, 0.02], xmat("trades_button"))]
+        main = shape("Main", [0, 1.3, 0.1], [1.2, 0.6, 0.1], shine, comps=[{"type": "MaterialChanger"}])
+        parts = [shape("Chain", [0, 1.75, 0.1], [0.02, 0.3, 0.02], dark, "Cylinder")]
+        on = [{"name": "Neon", "transform": tf([0, 1.3, 0.02]), "children": [
+            {"name": "Canvas", "rectTransform": {"sizeDelta": [110, 50], "scale": [0.01, 0.01, 0.01]},
+             "components": [{"type": "Canvas", "renderMode": "WorldSpace"}],
+             "children": [{"name": "Text", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                           "components": [{"type": "Text", "text": "OPEN", "fontSize": 36, "alignment": "MiddleCenter",
+                                           "color": "#FF4F79", "raycastTarget": False}]}]}]}]
     return group(name, pos, [
         shape("Bench", [0, 0.45, 0], [1.6, 0.9, 0.8], xmat("trades_shelf"),
               comps=[{"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}]),
-        main, group("On", children=on, active=False), sparks("Sparks", (0, 1.4, -0.3))],
+        main] + parts + [group("On", children=on, active=False), sparks("Sparks", (0, 1.4, -0.3))],
         comps=[{"type": "ParticleSpawner", "_particle": r(f"stage/{name}/Sparks"), "_playOnSegmentStart": False}])
 
 

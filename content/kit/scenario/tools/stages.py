@@ -67,8 +67,9 @@ def merge_comp(obj, comp):
 
 
 
-def scene(level, person, comment, keys, counters, fail_at_end=True, special=False):
-    """person: the name on the grave's plate."""
+def scene(level, person, comment, keys, counters, fail_at_end=True, special=False, frame_calls=None):
+    """person: the name on the grave's plate. frame_calls: per stage name, the calls that reach the
+    frame, given to the stage's empty EventListeners by path."""
     n = len(keys)
     frame_over = {"EndScreen": {"LevelEndPanel": {"_levelLifeReportsSO": asset(f"data/levels/{level}/board.json")}},
                   "Afterlife/Stone/Epitaph/Name": {"Text": {"text": person}}}
@@ -89,6 +90,8 @@ def scene(level, person, comment, keys, counters, fail_at_end=True, special=Fals
         if name in counters:
             over[counters[name]] = {"EventListener": {"_callback": [
                 call("frame/HUD/Counter", "CounterEnabler", "SetCounterText", 1)]}}
+        for path, calls in (frame_calls or {}).get(name, {}).items():
+            over[path] = {"EventListener": {"_callback": calls}}
         objs.append({"template": f"data/levels/{level}/stages/{key}.json", "name": name, "id": f"s{i + 1}",
                      "transform": tf(PLACES[i]), "overrides": over})
     write(f"scenes/{level}.json", {"objects": objs}, comment)

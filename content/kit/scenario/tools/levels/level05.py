@@ -153,7 +153,7 @@ def build():
     scene(L, "Otto", "Level 5: Otto's life on the farm in five stages - a pumpkin watered to a giant, the windmill\n"
           "turned into the wind, an orchard planted that strikes oil, a wild oil field shut down (lives\n"
           "and a replay) and a last toast at the harvest party. It ends in heaven.",
-          ["child", "teen", "adult", "well", "old"], counters={"S01": "Growth/CounterStep", "S03": "Orchard/CounterStep"})
+          ["child", "teen", "adult", "well", "old"])
 
 
 def autoplay():

@@ -206,17 +206,11 @@ def forked_scene(L):
              "overrides": frame_over},
             {"template": stage_path("child"), "name": "S01", "id": "s1", "transform": tf(PLACES[0]), "overrides": {
                 "": {"Segment": {"IsCloneSegment": False, "_InitializeAtStart": True}},
-                "Gate": {"SectionLoader": {"_nextSegment": r("s2")}},
-                "Queue/CounterStep": {"EventListener": {"_callback": [
-                    call("frame/HUD/Counter", "CounterEnabler", "SetCounterText", 1)]}}}},
+                "Gate": {"SectionLoader": {"_nextSegment": r("s2")}}}},
             {"template": stage_path("teen"), "name": "S02", "id": "s2", "transform": tf(PLACES[1]), "overrides": {
-                "": {"Segment": {"IsCloneSegment": False}}, "Gate": {"SectionLoader": {"_nextSegment": r("s3")}},
-                "NewKids/CounterStep": {"EventListener": {"_callback": [
-                    call("frame/HUD/Counter", "CounterEnabler", "SetCounterText", 1)]}}}},
+                "": {"Segment": {"IsCloneSegment": False}}, "Gate": {"SectionLoader": {"_nextSegment": r("s3")}}}},
             {"template": stage_path("young"), "name": "S03", "id": "s3", "transform": tf(PLACES[2]), "overrides": {
-                "": {"Segment": {"IsCloneSegment": False}}, "Gate": {"SectionLoader": {"_nextSegment": r("s4")}},
-                "Defence/CounterStep": {"EventListener": {"_callback": [
-                    call("frame/HUD/Counter", "CounterEnabler", "SetCounterText", 1)]}}}},
+                "": {"Segment": {"IsCloneSegment": False}}, "Gate": {"SectionLoader": {"_nextSegment": r("s4")}}}},
             {"template": stage_path("adult"), "name": "S04", "id": "s4", "transform": tf(PLACES[3]), "overrides": {
                 "": {"Segment": {"IsCloneSegment": False}},
                 "GateMend": {"SectionLoader": {"_nextSegment": r("s5a"), "_siblingLoaders": [r("s4/GateBully")]}},

@@ -29,7 +29,7 @@ def build():
           "robot bought with his pocket money, every token spent at the arcade, a fortune on the trading floor (lives and a\n"
           "revive: red stocks crash), and in old age a gold suit and the dream ride the dealer drops\n"
           "on him. It ends in hell.",
-          ["baby", "child", "teen", "adult", "old"], counters={"S03": "Games/CounterStep"}, fail_at_end=False,
+          ["baby", "child", "teen", "adult", "old"], fail_at_end=False,
           frame_calls={"S05": {"Suit/CameraStep": [
               call("frame/Main Camera", "CameraFollow", "ChangeTargetTransform", r("s5/Wardrobe/Rich"))]}})
 

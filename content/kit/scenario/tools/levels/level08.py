@@ -30,8 +30,7 @@ def build():
           "mended in the workshop, a fallen power line made safe and mended (lives and a revive: the live\n"
           "wire shocks), the town switched on at the power station, and a last repair of his old TV that\n"
           "electrocutes him. It ends in heaven.",
-          ["child", "teen", "adult", "middle", "old"],
-          counters={"S02": "Repairs/CounterStep", "S04": "Power/CounterStep"})
+          ["child", "teen", "adult", "middle", "old"])
 
 
 def eddie(scale, shirt, pants, hair=HAIR, extra=None, helmet=False):

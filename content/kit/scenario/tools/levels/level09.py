@@ -126,7 +126,7 @@ def build():
     scene(L, "Rico", "Level 9: Rico's life in five stages - a lollipop stolen as a child, a firecracker in the\n"
           "school bin, a jeweller's raid, a getaway past the police in a disguise (lives and a replay) and,\n"
           "old, the jewels given back. Caught, he ends in hell; forgiven, in heaven.",
-          ["child", "teen", "adult", "getaway", "old"], counters={"S03": "Gems/CounterStep"})
+          ["child", "teen", "adult", "getaway", "old"])
 
 
 def sweet_shop():

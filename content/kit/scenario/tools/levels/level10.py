@@ -132,7 +132,7 @@ def build():
     scene(L, "Stella", "Level 10: Stella's life in four stages - the star of the school play, a stunt through sugar\n"
           "glass, the big scene of a film (a cutscene filmed on the set's camera) and her award. It ends\n"
           "in heaven.",
-          ["child", "teen", "adult", "old"], counters={})
+          ["child", "teen", "adult", "old"])
 
 
 def school_stage():

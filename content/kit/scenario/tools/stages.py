@@ -67,8 +67,9 @@ def merge_comp(obj, comp):
 
 
 
-def scene(level, person, comment, keys, counters, fail_at_end=True, special=False):
-    """person: the name on the grave's plate."""
+def scene(level, person, comment, keys, counters, fail_at_end=True, special=False, places=PLACES, gateless=()):
+    """person: the name on the grave's plate. places: where each stage waits before it is shown;
+    gateless: the stages that hand over to the next without a gate (a SegmentTransitioner)."""
     n = len(keys)
     frame_over = {"EndScreen": {"LevelEndPanel": {"_levelLifeReportsSO": asset(f"data/levels/{level}/board.json")}},
                   "Afterlife/Stone/Epitaph/Name": {"Text": {"text": person}}}
@@ -82,7 +83,8 @@ def scene(level, person, comment, keys, counters, fail_at_end=True, special=Fals
         if i == 0:
             over[""]["Segment"]["_InitializeAtStart"] = True
         if i < n - 1:
-            over["Gate"] = {"SectionLoader": {"_nextSegment": r(f"s{i + 2}")}}
+            if name not in gateless:
+                over["Gate"] = {"SectionLoader": {"_nextSegment": r(f"s{i + 2}")}}
         elif fail_at_end:
             over["Ending/EndOfLife"] = {"EventListener": {"_callback": [
                 call("frame/SegmentController", "SegmentController", "FailSegment", 3.0)]}}
@@ -90,7 +92,7 @@ def scene(level, person, comment, keys, counters, fail_at_end=True, special=Fals
             over[counters[name]] = {"EventListener": {"_callback": [
                 call("frame/HUD/Counter", "CounterEnabler", "SetCounterText", 1)]}}
         objs.append({"template": f"data/levels/{level}/stages/{key}.json", "name": name, "id": f"s{i + 1}",
-                     "transform": tf(PLACES[i]), "overrides": over})
+                     "transform": tf(places[i]), "overrides": over})
     write(f"scenes/{level}.json", {"objects": objs}, comment)
 
 

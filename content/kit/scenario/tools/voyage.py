@@ -21,7 +21,11 @@ MATERIALS = {  # name: (shader, colour)
     "flag_blue": ("lit", "#2D4DA8"), "track": ("lit", "#5B6BB5"), "hub": ("lit", "#FFD23F"),
     "pod": ("lit", "#FF5A5E"), "night": ("lit", "#3E4A7A"), "moonlight": ("unlit", "#FFF6D0"),
     "telescope": ("lit", "#34384F"), "star": ("unlit", "#FFFFFF"), "console": ("lit", "#3C4660"),
-    "screen": ("unlit", "#6EE7B7"),
+    "screen": ("unlit", "#6EE7B7"), "sea": ("lit", "#2F7FD1"), "pond": ("lit", "#58B9F0"), "deck": ("lit", "#C8925A"),
+    "hull": ("lit", "#1F2A4D"), "waterline": ("lit", "#C0392B"), "funnel": ("lit", "#D9442B"),
+    "funnel_top": ("unlit", "#2A1D1A"), "cabin": ("lit", "#F4F1EA"), "ice": ("lit", "#E6F6FF"), "ice_blue": ("lit", "#A9DDF5"),
+    "hatch": ("unlit", "#17130F"), "hatch_rim": ("lit", "#6B4A2E"), "sail": ("lit", "#FFFDF5"), "bell": ("lit", "#E8B83A"),
+    "sunset": ("unlit", "#FFB37A"), "sun": ("unlit", "#FFE08A"), "sailor": ("lit", "#27407A"), "rope": ("lit", "#D8C39A"),
 }
 VISOR = [0.55, 0.8, 1.0, 0.45]
 
@@ -38,6 +42,10 @@ def materials():
           {"type": "Material", "name": "voyage_rock_shine", "shader": "collectible_shine",
            "values": {"_BaseColor": "#A7A7B8", "_Width2": 0.18, "_ShineColor": [1, 0.96, 0.75, 0.85]}},
           "rock_shine: a moon rock waiting to be picked up")
+    write("materials/scenario/voyage/boat_shine.json",
+          {"type": "Material", "name": "voyage_boat_shine", "shader": "collectible_shine",
+           "values": {"_BaseColor": "#E63946", "_Width2": 0.18, "_ShineColor": [1, 0.96, 0.75, 0.85]}},
+          "boat_shine: the old toy boat waiting to be picked up")
     write("materials/scenario/voyage/visor.json",
           {"type": "Material", "name": "voyage_visor", "shader": "unlit", "blend": "Alpha", "values": {"_BaseColor": VISOR}},
           "visor: a helmet's glass")
@@ -310,8 +318,154 @@ def ground(material, lawn):
     return f
 
 
-def props():
+def write_kit():
+    """Everything both voyaging lives place; each level writes it (the same files each time)."""
+    materials()
+    astronaut_heroes()
+    sea_props()
     for make in (toy_rocket, rocket, rocket_controller, gantry, dish, spinner, lander, earth, flag, telescope, console):
+        make()
+
+
+# ---- the sailor's life ----
+
+def inline_figure():
+    fig = read("kit/stage/figure.json")
+    fig["name"] = "Model"
+    fig.pop("id", None)
+    return fig
+
+
+def sailor_heroes():
+    base = read("kit/scenario/hero.json")
+    deckhand = copy.deepcopy(base)
+    body = inline_figure()
+    body["components"] = [{"type": "Rigidbody", "isKinematic": True, "mass": 1},
+                          {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.7, "direction": 1}]
+    deckhand["children"][0] = body
+    deckhand["components"].append({"type": "PlayerRagdoll", "_rbCenterMass": r("hero/Model"), "_forceAmountY": 4,
+                                   "_forceAmountZ": 3})
+    write(f"{KIT}/deckhand.json", deckhand,
+          "Finn on deck: the scenario hero whose body (Model) is a PlayerRagdoll's limp part - a rigid\n"
+          "body with a capsule, off while he walks; a Hole he steps into lets it fall, an iceberg that\n"
+          "sweeps through him throws it.")
+    skipper = copy.deepcopy(base)
+    skipper["children"].append(rename_refs(copy.deepcopy(
+        next(c for c in read("kit/stage/player.json")["children"] if c["name"] == "Carry")), "player/", "hero/"))
+    write(f"{KIT}/skipper.json", skipper,
+          "Finn as an old skipper: the scenario hero with the kit's key-1 collector (Carry, off until a\n"
+          "stage switches it on).")
+
+
+def toy_boat_parts(hull):
+    return [shape("Hull", [0, 0.15, 0], [0.5, 0.22, 1.0], hull),
+            shape("Bow", [0, 0.15, 0.5], [0.35, 0.22, 0.35], hull, rot=[0, 45, 0]),
+            shape("Mast", [0, 0.7, 0], [0.04, 0.45, 0.04], vmat("deck"), "Cylinder"),
+            shape("Sail", [0, 0.75, -0.12], [0.04, 0.6, 0.45], vmat("sail")),
+            shape("Pennant", [0, 1.2, -0.05], [0.02, 0.1, 0.18], vmat("flag_blue"))]
+
+
+def toy_boat():
+    float_ = group("Float", children=toy_boat_parts(vmat("waterline")))
+    bob = [[t * 0.5, 0, 0, 5 * math.sin(t * 1.6)] for t in range(9)]
+    sail = {"length": 4, "tracks": [
+        {"path": "Float", "property": "position", "keys": [[0, 0, 0, 0], [4, 0, 0, 3.2]]},
+        {"path": "Float", "property": "rotation", "keys": bob}]}
+    rest = {"length": 2, "loop": True, "tracks": [
+        {"path": "Float", "property": "rotation", "keys": [[0, 0, 0, -3], [1, 0, 0, 3], [2, 0, 0, -3]]}]}
+    write(f"{KIT}/anim/toy_boat.json", {
+        "name": "ToyBoat", "parameters": [{"name": "Sail", "type": "trigger"}], "clips": {"Rest": rest, "Sail": sail},
+        "layers": [{"name": "Base", "default": "Rest", "states": [{"name": "Rest", "clip": "Rest"}, {"name": "Sail", "clip": "Sail"}],
+                    "anyState": [{"to": "Sail", "duration": 0.2, "canTransitionToSelf": False,
+                                  "conditions": [{"parameter": "Sail", "mode": "if"}]}]}]},
+        "A toy boat's two states: rocking where it lies, and sailing 3.2 forward in 4 s, rocking.")
+    write(f"{KIT}/toy_boat.json", {"name": "ToyBoat", "id": "boat", "components": [
+        {"type": "Animator", "controller": asset(f"{KIT}/anim/toy_boat.json")}, {"type": "AnimationTrigger"}],
+        "children": [float_]}, "A red toy sailing boat; the trigger \"Sail\" sends it across its pond.")
+    pickup = {"name": "Item", "id": "item", "transform": tf([0, 0.1, 0]), "components": [
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.4, 0], "size": [0.9, 1.2, 1.4]},
+        {"type": "Collectible", "_key": 1, "_offsetAmountOnCollect": 0.6, "_animationTime": 0.35}],
+        "children": toy_boat_parts(vmat("boat_shine"))}
+    write(f"{KIT}/toy_boat_pickup.json", pickup,
+          "The same toy boat, old now, as a key-1 collectible (its hull shines until it is picked up).")
+
+
+def hatch():
+    rim = [shape(f"Rim{i}", [x, 0.04, z], [sx, 0.08, sz], vmat("hatch_rim")) for i, (x, z, sx, sz) in
+           enumerate([(0, 0.8, 1.7, 0.14), (0, -0.8, 1.7, 0.14), (0.8, 0, 0.14, 1.7), (-0.8, 0, 0.14, 1.7)])]
+    m = {"name": "Hatch", "id": "hatch", "components": [
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [0.9, 1, 0.9]}, {"type": "Hole"}],
+         "children": [shape("Opening", [0, 0.012, 0], [1.5, 0.02, 1.5], vmat("hatch"))] + rim +
+                     [shape("Lid", [1.35, 0.5, 0], [0.1, 1.0, 1.5], vmat("deck"), rot=[0, 0, -20])]}
+    write(f"{KIT}/hatch.json", m,
+          "An open cargo hatch in the deck (a Hole): a character with a PlayerRagdoll who steps in goes\n"
+          "limp and falls through; a stage sets the callback.")
+
+
+def bell():
+    ring = {"length": 1.2, "tracks": [{"path": "Swing", "property": "rotation", "keys": [
+        [0, 0, 0, 0], [0.2, 0, 0, 30], [0.5, 0, 0, -25], [0.8, 0, 0, 15], [1.2, 0, 0, 0]]}]}
+    still = {"length": 1, "tracks": [{"path": "Swing", "property": "rotation", "keys": [[0, 0, 0, 0], [1, 0, 0, 0]]}]}
+    write(f"{KIT}/anim/bell.json", {
+        "name": "Bell", "parameters": [{"name": "Ring", "type": "trigger"}], "clips": {"Still": still, "Ring": ring},
+        "layers": [{"name": "Base", "default": "Still", "states": [
+            {"name": "Still", "clip": "Still"}, {"name": "Ring", "clip": "Ring", "transitions": [{"to": "Still", "exitTime": 1}]}],
+            "anyState": [{"to": "Ring", "duration": 0, "canTransitionToSelf": True,
+                          "conditions": [{"parameter": "Ring", "mode": "if"}]}]}]},
+        "A ship's bell at rest, and swinging to and fro when rung.")
+    m = {"name": "Bell", "id": "bell", "components": [
+        {"type": "Animator", "controller": asset(f"{KIT}/anim/bell.json")}, {"type": "AnimationTrigger"}], "children": [
+        shape("PostL", [-0.5, 1.0, 0], [0.1, 1.0, 0.1], vmat("deck"), "Cylinder"),
+        shape("PostR", [0.5, 1.0, 0], [0.1, 1.0, 0.1], vmat("deck"), "Cylinder"),
+        shape("Beam", [0, 2.0, 0], [1.2, 0.12, 0.12], vmat("deck")),
+        group("Swing", [0, 1.95, 0], [shape("Cup", [0, -0.35, 0], [0.5, 0.45, 0.5], vmat("bell"), "Sphere"),
+                                      shape("Lip", [0, -0.55, 0], [0.56, 0.06, 0.56], vmat("bell"), "Cylinder")])]}
+    write(f"{KIT}/bell.json", m, "The ship's bell on its frame; the trigger \"Ring\" swings it.")
+
+
+def funnel(name, pos, broken=False):
+    if broken:  # the wreck's funnel, in pieces that fall when the iceberg sweeps through them
+        pieces = [shape(f"{name}_{k}", [pos[0] + dx, y, pos[2] + dz], [1.4, 0.7, 1.4], vmat(mat), "Cylinder",
+                        rot=[rx, 0, rz], comps=[{"type": "Rigidbody", "isKinematic": True, "mass": 2},
+                                                {"type": "BoxCollider", "isTrigger": True, "size": [1, 1, 1]}])
+                  for k, (dx, y, dz, rx, rz, mat) in enumerate([(0, 0.7, 0, 0, 0, "funnel"), (0.4, 2.0, 0.3, 14, 20, "funnel"),
+                                                                 (-0.5, 2.9, -0.4, -25, 40, "funnel_top")])]
+        for piece in pieces:
+            piece["tag"] = "ShatteredPart"
+        return pieces
+    return group(name, pos, [shape("Stack", [0, 1.3, 0], [1.4, 1.3, 1.4], vmat("funnel"), "Cylinder"),
+                             shape("Top", [0, 2.55, 0], [1.42, 0.08, 1.42], vmat("funnel_top"), "Cylinder")],
+                 comps=[{"type": "NavMeshObstacle", "shape": "Box", "center": [0, 1, 0], "size": [1.8, 2, 1.8], "carving": True}])
+
+
+def lifeboat(name, pos):
+    return group(name, pos, [shape("Boat", [0, 0.6, 0], [0.9, 0.5, 2.4], vmat("cabin")),
+                             shape("Stripe", [0, 0.8, 0], [0.95, 0.1, 2.45], vmat("waterline")),
+                             shape("DavitA", [0.3, 1.0, 1.0], [0.08, 1.0, 0.08], vmat("metal"), "Cylinder"),
+                             shape("DavitB", [0.3, 1.0, -1.0], [0.08, 1.0, 0.08], vmat("metal"), "Cylinder")])
+
+
+def iceberg():
+    # The trigger: a convex ice ridge 5 wide, 10 long and 5 high over the waterline.
+    verts = [[-2.5, -1, -5], [2.5, -1, -5], [2.5, -1, 5], [-2.5, -1, 5], [0, 5, -3.5], [0, 5, 3.5]]
+    tris = [0, 2, 1, 0, 3, 2, 0, 1, 4, 1, 2, 5, 1, 5, 4, 2, 3, 5, 3, 0, 4, 3, 4, 5]
+    m = {"name": "Iceberg", "id": "berg", "components": [
+        {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+        {"type": "MeshCollider", "isTrigger": True, "convex": True, "vertices": verts, "indices": tris},
+        {"type": "TitanicCollision", "_playerTransform": None, "_hideObjects": [], "_pathObstacles": [],
+         "_shatteredTitanic": None, "_icebergMovePosX": -16, "_moveTime": 5, "_delayBeforeStart": 1}], "children": [
+        shape("Peak", [0, 1.8, 0], [4.0, 5.6, 6.4], vmat("ice"), "Sphere"),
+        shape("Crag", [0.5, 3.4, -1.6], [2.0, 3.4, 2.6], vmat("ice"), rot=[10, 25, 8]),
+        shape("Shoulder", [-0.8, 0.9, 3.2], [3.2, 2.8, 3.8], vmat("ice_blue"), "Sphere"),
+        shape("Foot", [0.4, 0.1, -3.6], [2.8, 1.8, 3.2], vmat("ice_blue"), "Sphere")]}
+    write(f"{KIT}/iceberg.json", m,
+          "An iceberg (a TitanicCollision): its trigger is a convex ice ridge 10 long (a MeshCollider) and\n"
+          "StartCollision sweeps it to world x -16 in 5 s, 1 s after the call. A stage names the player,\n"
+          "what it hides, the path obstacles and the wreck.")
+
+
+def sea_props():
+    for make in (sailor_heroes, toy_boat, hatch, bell, iceberg):
         make()
 
 
@@ -375,3 +529,24 @@ def space_offer():
                (rot(ellipse(cx, cy - 58, 24, 40)), (230, 57, 70, 255)),
                (rot(ellipse(cx, cy - 10, 12, 12)), (79, 195, 247, 255))]
     draw("data/map/sprites/special_level12.png", 400, 300, layers)
+
+
+def sea_offer():
+    """The offer picture of Finn's life: the great liner at night with the iceberg ahead."""
+    layers = [(lambda x, y: -1, (24, 34, 74, 255)), (lambda x, y: 200 - y, (32, 92, 170, 255))]
+    for i in range(30):
+        layers.append((ellipse((i * 89) % 400, (i * 37) % 150, 1.4, 1.4), (255, 255, 255, 255)))
+    layers += [(ellipse(60, 50, 22, 22), (255, 246, 208, 255)),
+               (lambda x, y: max(abs(x - 330) - 50 + (y - 110) * 0.45, 110 - y, y - 215), (230, 246, 255, 255)),
+               (lambda x, y: max(abs(x - 350) - 30 + (y - 150) * 0.5, 150 - y, y - 215), (169, 221, 245, 255))]
+    hull = lambda x, y: max(abs(y - 190) - 18, 20 - x + (y - 172) * 0.9, x - 250 - (y - 172) * 0.6)
+    layers += [(hull, (31, 42, 77, 255)),
+               (lambda x, y: max(abs(y - 204) - 4, 28 - x, x - 240), (192, 57, 43, 255)),
+               (lambda x, y: max(abs(y - 165) - 9, 50 - x, x - 220), (244, 241, 234, 255))]
+    for i, cx in enumerate([90, 135, 180]):
+        layers += [(lambda x, y, cx=cx: max(abs(x - cx) - 12, abs(y - 135) - 22), (217, 68, 43, 255)),
+                   (lambda x, y, cx=cx: max(abs(x - cx) - 12, abs(y - 116) - 5), (43, 43, 51, 255))]
+    for i in range(8):
+        layers.append((ellipse(62 + 20 * i, 165, 3, 3), (255, 214, 102, 255)))
+    layers.append((lambda x, y: max(abs(y - 226) - 2, abs(x - 200) - 200) + 2 * math.sin(x * 0.15), (120, 180, 240, 255)))
+    draw("data/map/sprites/special_level13.png", 400, 300, layers)

@@ -11,9 +11,7 @@ SHIRTS = {"child": (255, 138, 61, 255), "cadet": (242, 244, 248, 255), "pilot": 
 
 def build():
     L = LEVEL
-    materials()
-    astronaut_heroes()
-    props()
+    write_kit()
     portraits("nova", (92, 58, 36, 255), (200, 205, 255, 255),
               [(k, shirt, k == "old", k in ("cadet", "pilot", "moon")) for k, shirt in SHIRTS.items()])
     space_offer()

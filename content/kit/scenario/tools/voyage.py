@@ -475,7 +475,7 @@ SKIN = (255, 214, 186, 255)
 DARK = (44, 42, 74, 255)
 
 
-def face_layers(hair, shirt, bg, old=False, helmet=False):
+def face_layers(hair, shirt, bg, old=False, helmet=False, cap=False):
     layers = [(ellipse(128, 128, 118, 118), bg), (ellipse(128, 250, 92, 60), shirt),
               (ellipse(128, 196, 20, 16), SKIN), (ellipse(128, 128, 76, 74), SKIN),
               (ellipse(128, 88 if old else 80, 78 if old else 82, 40 if old else 50), hair),
@@ -486,6 +486,10 @@ def face_layers(hair, shirt, bg, old=False, helmet=False):
     if old:
         ring = lambda cx: (lambda x, y: abs(math.hypot(x - cx, y - 124) - 17) - 2.5)
         layers += [(ring(102), DARK), (ring(154), DARK)]
+    if cap:  # a sailor's peaked cap
+        layers += [(ellipse(128, 58, 84, 30), (39, 64, 122, 255)), (lambda x, y: max(abs(y - 80) - 7, abs(x - 128) - 80),
+                                                                   (244, 241, 234, 255)),
+                   (ellipse(128, 90, 62, 9), (30, 30, 40, 255)), (ellipse(128, 64, 12, 10), (232, 184, 58, 255))]
     if helmet:
         layers += [(lambda x, y: abs(math.hypot(x - 128, y - 122) - 96) - 7, (242, 244, 248, 255)),
                    (ellipse(128, 122, 89, 89), (140, 200, 255, 28)),
@@ -500,10 +504,10 @@ def draw(rel, w, h, layers):
 
 
 def portraits(person, hair, bg, stages):
-    """stages: (key, shirt, old, helmet) per stage."""
-    for key, shirt, old, helmet in stages:
+    """stages: (key, shirt, old, helmet, cap) per stage."""
+    for key, shirt, old, helmet, cap in stages:
         draw(f"kit/scenario/sprites/{person}_{key}.png", 256, 256,
-             face_layers((205, 205, 215, 255) if old else hair, shirt, bg, old, helmet))
+             face_layers((205, 205, 215, 255) if old else hair, shirt, bg, old, helmet, cap))
 
 
 def space_offer():
@@ -537,8 +541,8 @@ def sea_offer():
     for i in range(30):
         layers.append((ellipse((i * 89) % 400, (i * 37) % 150, 1.4, 1.4), (255, 255, 255, 255)))
     layers += [(ellipse(60, 50, 22, 22), (255, 246, 208, 255)),
-               (lambda x, y: max(abs(x - 330) - 50 + (y - 110) * 0.45, 110 - y, y - 215), (230, 246, 255, 255)),
-               (lambda x, y: max(abs(x - 350) - 30 + (y - 150) * 0.5, 150 - y, y - 215), (169, 221, 245, 255))]
+               (lambda x, y: max(abs(x - 330) - (y - 110) * 0.5, 110 - y, y - 215), (230, 246, 255, 255)),
+               (lambda x, y: max(abs(x - 352) - (y - 150) * 0.55, 150 - y, y - 215), (169, 221, 245, 255))]
     hull = lambda x, y: max(abs(y - 190) - 18, 20 - x + (y - 172) * 0.9, x - 250 - (y - 172) * 0.6)
     layers += [(hull, (31, 42, 77, 255)),
                (lambda x, y: max(abs(y - 204) - 4, 28 - x, x - 240), (192, 57, 43, 255)),

@@ -13,7 +13,7 @@ def build():
     L = LEVEL
     write_kit()
     portraits("nova", (92, 58, 36, 255), (200, 205, 255, 255),
-              [(k, shirt, k == "old", k in ("cadet", "pilot", "moon")) for k, shirt in SHIRTS.items()])
+              [(k, shirt, k == "old", k in ("cadet", "pilot", "moon"), False) for k, shirt in SHIRTS.items()])
     space_offer()
     for key, age, objective in [("child", 7, "Launch your toy rocket"), ("cadet", 23, "Dodge the pods,\nreach the flag"),
                                 ("pilot", 30, "Board the rocket"), ("moon", 31, "Put 3 moon rocks\nin the sample box"),

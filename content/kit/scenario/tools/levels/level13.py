@@ -25,7 +25,7 @@ def build():
     L = LEVEL
     write_kit()
     portraits("finn", (232, 200, 110, 255), (190, 228, 255, 255),
-              [(k, shirt, k == "old", False) for k, shirt in SHIRTS.items()])
+              [(k, shirt, k == "old", False, k in ("officer", "old")) for k, shirt in SHIRTS.items()])
     sea_offer()
     for key, age, objective in [("child", 6, "Sail your toy boat"), ("deckhand", 17, "Mind the hatches,\nring the bell"),
                                 ("officer", 30, "Keep a lookout\nat the bow"),

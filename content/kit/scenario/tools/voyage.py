@@ -9,6 +9,7 @@ import os
 from common import *
 from stages import *
 from sprites import png, ellipse, over
+from kit import burst
 
 KIT = "kit/scenario/voyage"
 MATERIALS = {  # name: (shader, colour)
@@ -434,7 +435,10 @@ def funnel(name, pos, broken=False):
             piece["tag"] = "ShatteredPart"
         return pieces
     return group(name, pos, [shape("Stack", [0, 1.3, 0], [1.4, 1.3, 1.4], vmat("funnel"), "Cylinder"),
-                             shape("Top", [0, 2.55, 0], [1.42, 0.08, 1.42], vmat("funnel_top"), "Cylinder")],
+                             shape("Band", [0, 2.43, 0], [1.46, 0.15, 1.46], vmat("hull"), "Cylinder"),
+                             shape("Opening", [0, 2.605, 0], [1.05, 0.005, 1.05], vmat("funnel_top"), "Cylinder"),
+                             burst("Smoke", "#FFFFFF", rate=4, life=2.5, speed=0.8, size=1.1, gravity=-0.15, pos=(0, 2.8, 0),
+                                   looping=True, play=True, radius=0.4, material=xmat("smoke"))],
                  comps=[{"type": "NavMeshObstacle", "shape": "Box", "center": [0, 1, 0], "size": [1.8, 2, 1.8], "carving": True}])
 
 

@@ -2,7 +2,6 @@
 from common import *
 from stages import *
 from voyage import *
-from kit import burst
 
 LEVEL = "level12"
 SHIRTS = {"child": (255, 138, 61, 255), "cadet": (242, 244, 248, 255), "pilot": (242, 244, 248, 255),
@@ -88,7 +87,7 @@ def build():
               {"template": f"{KIT}/gantry.json", "name": "Gantry", "transform": tf([3.4, 0, 16]),
                "overrides": {"Arm": {"ObjectRotationChanger": {"_callback": [
                    call("stage/Rocket/Flight/Hatch", "PositionChanger", "ChangePosition"),
-                   call("stage/Board", "GameObject", "SetActive", True)]}}}},
+                   call("stage/Hatchway/Board", "GameObject", "SetActive", True)]}}}},
               {"template": f"{KIT}/dish.json", "name": "Dish", "transform": tf([-4.2, 0, 12.5]),
                "overrides": {"Head": {"RotationToObject": {"_target": r("stage/Rocket/Flight/Nose")}}}},
               {"template": f"{KIT}/console.json", "name": "Console", "transform": tf([-3.4, 0, 7], [0, 30, 0])},
@@ -99,13 +98,15 @@ def build():
                          {"type": "ParticleSpawner", "_particle": r("stage/Smoke")}),
               {"name": "ArmCue", "transform": tf([0, 0, 11.5]), "components": [
                   near("stage/Player", 1.5, [call("stage/Gantry/Arm", "ObjectRotationChanger", "RotateObject")])]},
-              {"name": "Board", "active": False, "transform": tf([0, 0.01, 14.0]), "components": [
-                  {"type": "MeshFilter", "sharedMesh": "Cylinder"}, {"type": "MeshRenderer", "materials": [smat("marker")]},
-                  near("stage/Player", 0.6, [call("stage/Board", "EventFirer", "TriggerEvent")]), firer("Board", 0.3)]},
+              group("Hatchway", children=[  # the ring waits switched off (a stage's direct children all start on)
+                  {"name": "Board", "active": False, "transform": tf([0, 0.01, 14.0], None, [1.3, 0.01, 1.3]), "components": [
+                      {"type": "MeshFilter", "sharedMesh": "Cylinder"}, {"type": "MeshRenderer", "materials": [smat("marker")]},
+                      near("stage/Player", 0.6, [call("stage/Hatchway/Board", "EventFirer", "TriggerEvent")]),
+                      firer("Board", 0.3)]}]),
               {"name": "Climb", "components": [listener("Board", [
                   call("stage/Player", "PlayerMovement", "DisableMovementTemporary"),
                   call("stage/Player", "PlayerMovement", "HidePlayerRenderer"),
-                  call("stage/Board", "GameObject", "SetActive", False),
+                  call("stage/Hatchway/Board", "GameObject", "SetActive", False),
                   call("stage/Climb", "JoystickFinder", "CloseJoystick"),
                   call("stage/Chief/Bubble", "SpeechBubble", "CloseBubble"),
                   call("stage/Climb", "EventFirer", "TriggerEvent")]), {"type": "JoystickFinder"}, firer("Ignite", 1.0)]},
@@ -199,7 +200,7 @@ def autoplay():
               {"walkTo": "S02/Finish", "within": 0.5}] + through_gate("S02", "S03") + [
               {"walkTo": "S03/ArmCue", "within": 0.8},
               {"wait": 1.6},
-              {"walkTo": "S03/Board", "within": 0.3},
+              {"walkTo": "S03/Hatchway/Board", "within": 0.3},
               {"waitSegment": "S04", "timeout": 20},
               {"wait": 1.5}] + [
               {"walkTo": f"S04/RockSpot_{i}", "within": 0.6} for i in (1, 2, 3)] + [

@@ -94,7 +94,7 @@ def build():
                   "Ring the bell, lad!", 150),
               gate(L, "ropes")])
 
-    funnels = [(3.0, 5), (3.0, 10), (3.0, 15)]
+    funnels = [(3.0, 3.5), (3.0, 8.5)]
     halves = []
     for name, z, tilt in (("Stern", 5, 0), ("Bow", 17.1, 0)):
         half = group(name, [0, -0.3, z], [shape("Deck", [0, 0.2, 0], [12, 0.3, 10.4], vmat("deck")),
@@ -126,13 +126,13 @@ def build():
                                                      shape("Roof", [0, 2.3, 0], [3.8, 0.2, 2.8], vmat("hull"))],
                         comps=[{"type": "NavMeshObstacle", "shape": "Box", "center": [0, 1, 0], "size": [3.6, 2, 2.6],
                                 "carving": True}])]),
-              wreck,
+              group("Broken", children=[wreck]),  # the wreck waits switched off (a stage's direct children all start on)
               {"template": f"{KIT}/iceberg.json", "name": "Iceberg", "transform": tf([16, 0, 22]),
                "overrides": {"": {"TitanicCollision": {
                    "_playerTransform": r("stage/Player"),
                    "_hideObjects": [r("stage/Ship"), r("stage/Floor"), r("stage/Captain"), r("stage/Lookout")],
-                   "_pathObstacles": [r(f"stage/Ship/Funnel_{i + 1}") for i in range(3)] + [r("stage/Ship/Bridge")],
-                   "_shatteredTitanic": r("stage/Wreck")}}}},
+                   "_pathObstacles": [r(f"stage/Ship/Funnel_{i + 1}") for i in range(len(funnels))] + [r("stage/Ship/Bridge")],
+                   "_shatteredTitanic": r("stage/Broken/Wreck")}}}},
               npc("Captain", [-0.4, 0, 19.6], 1.0, colours(smat("shirt_blue"), smat("pants_navy"), smat("hair_grey")),
                   "All well, officer?", 180),
               pad("Lookout", [1.8, 0.01, 20.4], [near("stage/Player", 0.7, [call("stage/Lookout", "EventFirer", "TriggerEvent")]),

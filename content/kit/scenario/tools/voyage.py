@@ -47,6 +47,10 @@ def materials():
           {"type": "Material", "name": "voyage_boat_shine", "shader": "collectible_shine",
            "values": {"_BaseColor": "#E63946", "_Width2": 0.18, "_ShineColor": [1, 0.96, 0.75, 0.85]}},
           "boat_shine: the old toy boat waiting to be picked up")
+    write("materials/scenario/voyage/catch_shine.json",
+          {"type": "Material", "name": "voyage_catch_shine", "shader": "collectible_shine",
+           "values": {"_BaseColor": "#7FB8D8", "_Width2": 0.18, "_ShineColor": [1, 0.96, 0.75, 0.85]}},
+          "catch_shine: a crate of fresh fish waiting to be hauled in")
     write("materials/scenario/voyage/visor.json",
           {"type": "Material", "name": "voyage_visor", "shader": "unlit", "blend": "Alpha", "values": {"_BaseColor": VISOR}},
           "visor: a helmet's glass")

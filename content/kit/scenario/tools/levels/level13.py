@@ -5,14 +5,16 @@ from voyage import *
 
 LEVEL = "level13"
 SHIRTS = {"child": (255, 214, 80, 255), "deckhand": (244, 241, 234, 255), "officer": (39, 64, 122, 255),
-          "old": (39, 64, 122, 255)}
+          "captain": (230, 90, 60, 255), "old": (39, 64, 122, 255)}
+CATCHES = [(-3.4, 6.5), (3.8, 9.5), (-2.6, 13.5)]
 HATCHES = [(-1.2, 7), (2.2, 10.5), (-2.0, 14), (1.0, 17.2)]
 WAYS = [(2.6, 6), (-0.2, 10.5), (2.4, 14.6)]  # round the hatches to the bell
 
 
-def sea(name="Sea"):
-    """The open sea round a stage: it grows out from the stage as the stage starts."""
-    return shape(name, [0, -0.55, 11], [150, 0.1, 150], vmat("sea"), "Cylinder", comps=[{"type": "Water"}])
+def sea(depth=0.55):
+    """The open sea round a stage: it grows out from the stage as the stage starts. Two stages side
+    by side give theirs different depths, so they do not flicker where they overlap."""
+    return shape("Sea", [0, -depth, 11], [150, 0.1, 150], vmat("sea"), "Cylinder", comps=[{"type": "Water"}])
 
 
 def at_sea(material, closed=False):
@@ -25,15 +27,16 @@ def build():
     L = LEVEL
     write_kit()
     portraits("finn", (232, 200, 110, 255), (190, 228, 255, 255),
-              [(k, shirt, k == "old", False, k in ("officer", "old")) for k, shirt in SHIRTS.items()])
+              [(k, shirt, k == "old", False, k in ("officer", "captain", "old")) for k, shirt in SHIRTS.items()])
     sea_offer()
     for key, age, objective in [("child", 6, "Sail your toy boat"), ("deckhand", 17, "Mind the hatches,\nring the bell"),
                                 ("officer", 30, "Keep a lookout\nat the bow"),
+                                ("captain", 45, "Haul 3 catches\ninto the hold"),
                                 ("old", 74, "Give your old boat\nto your grandson")]:
         segdata(L, key, age, f"kit/scenario/sprites/finn_{key}.png", objective, "Heaven")
     rec = [report(L, "toyboat", "Sailed a toy boat", 10, 1, 0), report(L, "ropes", "Learnt the ropes", 10, 2, -1),
            report(L, "hatch", "Fell down a hatch", -10, 2, 1), report(L, "wreck", "Survived a wreck", 10, 3, 0),
-           report(L, "heir", "Passed on his boat", 20, 4, 0, end=True)]
+           report(L, "catch", "Hauled a big catch", 20, 4, 0), report(L, "heir", "Passed on his boat", 20, 5, 0, end=True)]
     board(L, rec)
     blond = smat("hair_blond")
 
@@ -109,9 +112,9 @@ def build():
                                               for p in funnel(f"Funnel{i + 1}", [x, 0.5, z], broken=True)], active=False)
     stage(L, "officer", "Finn, age 30, an officer of the great liner. At the lookout on the bow he sees the\n"
           "iceberg too late: the ship breaks in two, the iceberg sweeps the bow away with Finn, and the\n"
-          "bow sinks. The harbour stage takes over behind the sliding panel.",
+          "bow sinks. His own fishing boat's stage takes over behind the sliding panel.",
           dict(name="S03", data="officer", events=["Warn", "Sink"], gates=()), [
-              at_sea(vmat("deck"), closed=True), sea(),
+              at_sea(vmat("deck"), closed=True), sea(0.58),
               hero(1.0, colours(vmat("sailor"), smat("pants_navy"), blond), template=f"{KIT}/deckhand.json"),
               group("Ship", children=[
                   shape("HullL", [-6.7, -0.6, 11], [0.6, 1.8, 24], vmat("hull")),
@@ -150,11 +153,42 @@ def build():
                   reporter(L, "wreck"),
                   {"type": "SegmentTransitioner", "_currentSegment": r("stage"), "_nextSegmentName": "S04", "_delay": 0.6}]}])
 
+    stage(L, "captain", "Finn, age 45, the captain of his own fishing boat: three crates of the catch go\n"
+          "down into the hold, and the gate opens.",
+          dict(name="S04", data="captain", counter=3), [
+              start([call("stage", "Segment", "BakeMesh")]),  # never shown before it starts
+              at_sea(vmat("deck")), sea(),
+              hero(1.0, colours(smat("shirt_orange"), smat("pants_navy"), blond), {"Carry": {"active": True}},
+                   template=f"{KIT}/skipper.json"),
+              ] + [{"template": "kit/stage/collectible.json", "name": f"Catch_{i + 1}", "transform": tf([x, 0.35, z]),
+                    "overrides": {"": {"MeshRenderer": {"materials": [vmat("catch_shine")]}}}}
+                   for i, (x, z) in enumerate(CATCHES)] + [
+              {"name": f"CatchSpot_{i + 1}", "transform": tf([x, 0, z])} for i, (x, z) in enumerate(CATCHES)] + [
+              {"template": "kit/stage/dropoff.json", "name": "Hold", "transform": tf([1.6, 0, 17]),
+               "overrides": {"": {"TransferObject": {"_collectionSize": 3, "_callback": [
+                   call("stage/Gate", "SectionLoader", "OpenGate"),
+                   call("stage/Mate", "AnimationTrigger", "TriggerAnimation", "Dance"),
+                   call("stage/Mate/Bubble", "SpeechBubble", "CloseBubble"),
+                   call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump")]}},
+                   "Box": {"MeshRenderer": {"materials": [vmat("hatch_rim")]}}}},
+              group("Wheelhouse", [-3.2, 0, 18.6], [shape("Cabin", [0, 1.1, 0], [2.6, 2.2, 2.2], vmat("cabin")),
+                                                   shape("Window", [0, 1.5, -1.12], [2.0, 0.5, 0.05], vmat("rocket_window")),
+                                                   shape("Roof", [0, 2.3, 0], [2.9, 0.2, 2.5], vmat("funnel"))],
+                    comps=[{"type": "NavMeshObstacle", "shape": "Box", "center": [0, 1, 0], "size": [2.8, 2, 2.4],
+                            "carving": True}]),
+              shape("Mast", [4.6, 3, 14], [0.25, 3, 0.25], vmat("deck"), "Cylinder",
+                    comps=[{"type": "NavMeshObstacle", "shape": "Box", "center": [0, 0, 0], "size": [1.4, 2, 1.4],
+                            "carving": True}]),
+              shape("Net", [4.6, 2.2, 13.4], [1.8, 2.4, 0.06], vmat("rope")),
+              shape("Coil", [-4.8, 0.12, 10], [0.9, 0.12, 0.9], vmat("rope"), "Cylinder"),
+              npc("Mate", [-1.0, 0, 19.2], 1.0, colours(smat("shirt_green"), smat("pants_brown"), smat("hair_brown")),
+                  "Haul them in, skipper!", 170),
+              gate(L, "catch")])
+
     stage(L, "old", "Finn, age 74, an old skipper on the harbour pier at sunset. His old toy boat waits on a\n"
           "crate; he takes it to his grandson, who dances with it, and Finn's life ends there.",
-          dict(name="S04", data="old", events=["Gift"], final=True, gates=()), [
-              start([call("stage", "Segment", "BakeMesh")]),  # never shown before it starts
-              at_sea(vmat("deck"), closed=True), sea(),
+          dict(name="S05", data="old", events=["Gift"], final=True, gates=()), [
+              at_sea(vmat("deck"), closed=True), sea(0.58),
               backdrop("Sunset", vmat("sunset"), 0, 3),
               shape("Sun", [5, 2.0, 56], [7, 7, 7], vmat("sun"), "Sphere"),
               group("Lighthouse", [-5.5, 0, 34], [shape("Tower", [0, 4, 0], [1.8, 4, 1.8], vmat("cabin"), "Cylinder"),
@@ -180,12 +214,12 @@ def build():
                   call("stage/Grandson/Bubble", "SpeechBubble", "CloseBubble"),
                   call("stage/Grandson", "AnimationTrigger", "TriggerAnimation", "Dance")]), firer("Gift", 1.0))])
 
-    scene(L, "Finn", "Level 13, a special level: Finn's life in four stages - a toy boat on the pond, the open\n"
-          "hatches of a deckhand's ship (lives and a replay), the great liner that the iceberg breaks (the\n"
-          "harbour stage takes over behind the sliding panel) and the toy boat passed on to his grandson.\n"
-          "It ends in heaven with the special ghost.",
-          ["child", "deckhand", "officer", "old"], counters={}, special=True,
-          places=[[0, 0, 0], [0, -10, 26], [0, -10, 48], [40, 0, 0]], gateless=("S03",))
+    scene(L, "Finn", "Level 13, a special level: Finn's life in five stages - a toy boat on the pond, the open\n"
+          "hatches of a deckhand's ship (lives and a replay), the great liner that the iceberg breaks (his\n"
+          "own fishing boat takes over behind the sliding panel), the catch hauled in and the toy boat\n"
+          "passed on to his grandson. It ends in heaven with the special ghost.",
+          ["child", "deckhand", "officer", "captain", "old"], counters={}, special=True,
+          places=[[0, 0, 0], [0, -10, 26], [0, -10, 48], [40, 0, 0], [40, -10, 26]], gateless=("S03",))
 
 
 def autoplay():
@@ -200,8 +234,11 @@ def autoplay():
               {"wait": 0.5}] + through_gate("S02", "S03") + [
               {"walkTo": "S03/Lookout", "within": 0.4},
               {"waitSegment": "S04", "timeout": 25},
-              {"wait": 1.5},
-              {"walkTo": "S04/BoatSpot", "within": 0.4},
+              {"wait": 1.5}] + [
+              {"walkTo": f"S04/CatchSpot_{i + 1}", "within": 0.6} for i in range(len(CATCHES))] + [
+              {"walkTo": "S04/Hold/Spot", "within": 0.4},
+              {"wait": 2.0}] + through_gate("S04", "S05") + [
+              {"walkTo": "S05/BoatSpot", "within": 0.4},
               {"wait": 0.8},
-              {"walkTo": "S04/Gift/Spot", "within": 0.3},
+              {"walkTo": "S05/Gift/Spot", "within": 0.3},
               dict(NEXT, timeout=60)])

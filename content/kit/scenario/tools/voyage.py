@@ -112,7 +112,7 @@ def astronaut_heroes():
     moon["components"] += [{"type": "AstronautMovement"},
                            {"type": "ParticleSpawner", "_particle": r("hero/Dust"), "_playOnSegmentStart": False}]
     dust = {"type": "ParticleSystem", "materials": [xmat("fog")], "duration": 0.4, "looping": False, "playOnAwake": False,
-            "startLifetime": 0.9, "startSpeed": 1.6, "startSize": 0.55, "startColor": "#D8D8E4", "gravityModifier": 0.15,
+            "startLifetime": 0.9, "startSpeed": 1.6, "startSize": 0.7, "startColor": "#8C8CA0", "gravityModifier": 0.15,
             "maxParticles": 16, "simulationSpace": "World", "shape": "Sphere", "shapeRadius": 0.35,
             "sizeOverLifetimeStart": 0.6, "sizeOverLifetimeEnd": 1.4, "bursts": [{"time": 0, "count": 12}]}
     moon["children"] += [carry, {"name": "Dust", "transform": tf([0, 0.1, 0]), "components": [dust]}]

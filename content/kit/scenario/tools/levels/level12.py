@@ -63,6 +63,7 @@ def build():
               hero(1.0, suit_dress(), lives(L, 2, "dizzy"), template=f"{KIT}/astronaut_heavy.json"),
               {"template": f"{KIT}/spinner.json", "name": "Spinner", "transform": tf([0, 0, 11]),
                "overrides": {"Rotor/PodA/Hit": hit, "Rotor/PodB/Hit": hit}},
+              {"name": "WayIn", "transform": tf([-4.4, 0, 2.4])},  # first sideways: the suit turns slowly
               {"name": "WayA", "transform": tf([-5.2, 0, 6])},
               {"name": "WayB", "transform": tf([-5.2, 0, 16])},
               group("FinishFlag", [1.2, 0, 20], [
@@ -195,6 +196,7 @@ def autoplay():
           START + [
               {"walkTo": "S01/Pad", "within": 0.4},
               {"wait": 2.5}] + through_gate("S01", "S02") + [
+              {"walkTo": "S02/WayIn", "within": 0.5},
               {"walkTo": "S02/WayA", "within": 0.4},
               {"walkTo": "S02/WayB", "within": 0.4},
               {"walkTo": "S02/Finish", "within": 0.5}] + through_gate("S02", "S03") + [

@@ -316,6 +316,18 @@ def backdrop(name, colour, count, seed, z=62):
     return group(name, children=kids)
 
 
+def starfield(name, count, seed):
+    """Stars lying on the far plain: from the gameplay camera, the ground beyond a stage is its sky."""
+    kids = []
+    for i in range(count):
+        x = -34 + 68 * ((i * 0.618 + seed * 0.29) % 1)
+        z = 24 + 40 * ((i * 0.381 + seed * 0.13) % 1)
+        if abs(x) < 18 and z < 23:
+            continue
+        kids.append(shape(f"Star{i}", [x, -0.49, z], [0.3, 0.02, 0.3], vmat("star"), "Cylinder"))
+    return group(name, children=kids)
+
+
 def ground(material, lawn):
     """The kit floor with its lawn in another colour (the Moon's dust, a night garden)."""
     f = floor(material)

@@ -130,12 +130,12 @@ def build():
           dict(name="S04", data="moon", counter=3), [
               start([call("stage", "Segment", "BakeMesh")]),  # never shown before it starts
               ground(vmat("moon"), vmat("moon_dark")),
-              shape("Plain", [0, -0.75, 40], [120, 0.5, 100], vmat("moon_dark")),
+              shape("Plain", [0, -0.75, 40], [120, 0.5, 100], vmat("space")), starfield("Stars", 60, 1),
               group("Craters", children=[shape(f"Crater{i}", [x, 0.005, z], [s, 0.01, s * 0.8], vmat("moon_dark"), "Cylinder")
                                          for i, (x, z, s) in enumerate([(-1.5, 4.5, 1.6), (2.2, 7.5, 1.1), (0.6, 12.5, 2.0),
                                                                         (-4.2, 18.5, 1.3), (4.6, 3.5, 0.9)])]),
               backdrop("Space", vmat("space"), 40, 1),
-              {"template": f"{KIT}/earth.json", "name": "Earth", "transform": tf([-4.5, 3.0, 48])},
+              {"template": f"{KIT}/earth.json", "name": "Earth", "transform": tf([-8, 1.6, 40])},
               hero(1.0, suit_dress(), {"Carry": {"active": True}}, template=f"{KIT}/moonwalker.json"),
               ] + [{"template": "kit/stage/collectible.json", "name": f"Rock_{i + 1}",
                     "transform": tf([x, 0.45, z], [20 * i, 35 * i, 10], [1.0, 0.8, 0.9]),
@@ -157,9 +157,9 @@ def build():
           "the telescope it turns up to the Moon, the children dance, and her life ends there.",
           dict(name="S05", data="old", events=["Look", "Stars"], final=True, gates=()), [
               ground(smat("floor_lilac"), vmat("night")), garden(1),
-              shape("Plain", [0, -0.75, 40], [120, 0.5, 100], vmat("night")),
+              shape("Plain", [0, -0.75, 40], [120, 0.5, 100], vmat("night")), starfield("Stars", 50, 2),
               group("Sky", children=[backdrop("Night", vmat("night"), 40, 2),
-                                     shape("Moon", [-4.5, 2.8, 46], [4, 4, 4], vmat("moonlight"), "Sphere")]),
+                                     shape("Moon", [-5, 1.6, 36], [5, 5, 5], vmat("moonlight"), "Sphere")]),
               hero(1.0, colours(smat("shirt_purple"), smat("pants_navy"), smat("hair_grey"))),
               {"template": f"{KIT}/telescope.json", "name": "Telescope", "transform": tf([1.6, 0, 13.6]),
                "overrides": {"Tube": {"RotationToObject": {"_target": r("stage/Sky/Moon"), "_callback": [

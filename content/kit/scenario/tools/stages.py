@@ -81,10 +81,12 @@ def merge_comp(obj, comp):
 
 
 
-def scene(level, person, comment, keys, fail_at_end=True, special=False, frame_calls=None):
+def scene(level, person, comment, keys, fail_at_end=True, special=False, frame_calls=None, places=PLACES, gateless=()):
     """person: the name on the grave's plate. frame_calls: per stage name, the calls that reach the
     frame, given to the stage's empty EventListeners by path (only for a stage that is never made
-    again after a lost life: its copy comes from the stage's file, without them)."""
+    again after a lost life: its copy comes from the stage's file, without them). places: where
+    each stage waits before it is shown; gateless: the stages that hand over to the next without a
+    gate (a SegmentTransitioner)."""
     n = len(keys)
     frame_over = {"EndScreen": {"LevelEndPanel": {"_levelLifeReportsSO": asset(f"data/levels/{level}/board.json")}},
                   "Afterlife/Stone/Epitaph/Name": {"Text": {"text": person}}}
@@ -98,14 +100,15 @@ def scene(level, person, comment, keys, fail_at_end=True, special=False, frame_c
         if i == 0:
             over[""]["Segment"]["_InitializeAtStart"] = True
         if i < n - 1:
-            over["Gate"] = {"SectionLoader": {"_nextSegment": r(f"s{i + 2}")}}
+            if name not in gateless:
+                over["Gate"] = {"SectionLoader": {"_nextSegment": r(f"s{i + 2}")}}
         elif fail_at_end:
             over["Ending/EndOfLife"] = {"EventListener": {"_callback": [
                 call("frame/SegmentController", "SegmentController", "FailSegment", 3.0)]}}
         for path, calls in (frame_calls or {}).get(name, {}).items():
             over[path] = {"EventListener": {"_callback": calls}}
         objs.append({"template": f"data/levels/{level}/stages/{key}.json", "name": name, "id": f"s{i + 1}",
-                     "transform": tf(PLACES[i]), "overrides": over})
+                     "transform": tf(places[i]), "overrides": over})
     write(f"scenes/{level}.json", {"objects": objs}, comment)
 
 

@@ -9,7 +9,7 @@ constexpr float kFadeTime = 1.0f;
 
 void AnimationMaskChanger::SetWeight() {
     SetWeightConst();
-    if (_maskTime > 0) StartRoutine(FadeLayerWeight(_animator, _layerIndex, _maskTime, kFadeTime));
+    if (_maskTime > 0) StartRoutine(FadeLayerWeight(this, _animator, _layerIndex, _maskTime, kFadeTime));
 }
 
 void AnimationMaskChanger::SetWeightConst() {

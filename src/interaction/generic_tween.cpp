@@ -1,11 +1,12 @@
 #include "interaction/generic_tween.h"
 
+#include "shell/owned_tween.h"
+
 namespace lifetrail {
 
 void GenericTweenBase::BeginSequence() {
     _sequence.Kill();
-    _sequence = Sequence::Create();
-    _sequence.SetOwner(*this);
+    _sequence = OwnedBy(*this, Sequence::Create());
     if (_isIndependentFromTimeScale) _sequence.SetIndependentUpdate();
     if (canLoop) _sequence.SetLoops(_loopCount, _loopType);
 }
@@ -13,11 +14,11 @@ void GenericTweenBase::BeginSequence() {
 void GenericTweenBase::AddScaleAndRotation(Transform& target, Vector3 rotationFrom, Vector3 rotationTo) {
     if (scaleChange) {
         target.SetLocalScale(_startScale);
-        AddEased(Tween::Scale(target, _endScale, _animationTime));
+        AddEased(OwnedBy(*this, Tween::Scale(target, _endScale, _animationTime)));
     }
     if (rotChange) {
         target.SetEulerAngles(rotationFrom);
-        AddEased(Tween::Rotate(target, rotationTo, _animationTime, RotateMode::Fast));
+        AddEased(OwnedBy(*this, Tween::Rotate(target, rotationTo, _animationTime, RotateMode::Fast)));
     }
 }
 
@@ -35,10 +36,10 @@ void GenericTweenEvent::StartTween() {
     BeginSequence();
     if (posChange) {
         target.SetPosition(_startPos);
-        AddEased(Tween::Move(target, _endPos, _animationTime));
+        AddEased(OwnedBy(*this, Tween::Move(target, _endPos, _animationTime)));
     }
     AddScaleAndRotation(target, _startRot, _endRot);
-    if (lookAt) Add(Tween::LookAt(target, _lookAtTarget->position() + _lookAtOffset, _animationTime));
+    if (lookAt) Add(OwnedBy(*this, Tween::LookAt(target, _lookAtTarget->position() + _lookAtOffset, _animationTime)));
 }
 
 void GenericTweenUI::Start() {
@@ -46,7 +47,7 @@ void GenericTweenUI::Start() {
     BeginSequence();
     if (posChange) {
         rect.SetAnchoredPosition(_startPos);
-        AddEased(Tween::AnchoredPosition(rect, _endPos, _animationTime));
+        AddEased(OwnedBy(*this, Tween::AnchoredPosition(rect, _endPos, _animationTime)));
     }
     AddScaleAndRotation(rect, _endRot, _startRot);
 }
@@ -57,7 +58,7 @@ void GenericTweenWorld::Start() {
     BeginSequence();
     if (posChange) {
         target.SetPosition(Vector3(_startPos, 0));
-        AddEased(Tween::Move(target, Vector3(_endPos, 0), _animationTime));
+        AddEased(OwnedBy(*this, Tween::Move(target, Vector3(_endPos, 0), _animationTime)));
     }
     AddScaleAndRotation(target, _endRot, _startRot);
 }

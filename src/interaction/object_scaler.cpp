@@ -1,12 +1,13 @@
 #include "interaction/object_scaler.h"
 
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
+
 
 namespace lifetrail {
 
 void ObjectScaler::ScaleObject(float scaleMultiplier) {
     _localScale = isConstant ? Vector3(scaleMultiplier) : _localScale * scaleMultiplier;
-    Tween::Scale(transform(), _localScale, _scaleTime);
+    OwnedBy(*this, Tween::Scale(transform(), _localScale, _scaleTime));
 }
 
 LT_REGISTER_COMPONENT(ObjectScaler, Component) {

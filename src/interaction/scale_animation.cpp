@@ -1,12 +1,13 @@
 #include "interaction/scale_animation.h"
 
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
+
 
 namespace lifetrail {
 
 void ScaleAnimation::FireScaleAnimation() {
-    Tween::Rotate(transform(), Vector3(0, 360, 0), 1.0f, RotateMode::Fast);
-    Tween::Scale(transform(), _targetScale, _animationTime).SetEase(Ease::OutBack);
+    OwnedBy(*this, Tween::Rotate(transform(), Vector3(0, 360, 0), 1.0f, RotateMode::Fast));
+    OwnedBy(*this, Tween::Scale(transform(), _targetScale, _animationTime)).SetEase(Ease::OutBack);
 }
 
 Routine ScaleAnimation::WaitAndFire() {

@@ -1,11 +1,12 @@
 #include "player/camera_mover.h"
 
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
+
 
 namespace lifetrail {
 
 void CameraMover::MoveCameraToPosition(Transform& cameraTransform) {
-    Tween::LocalMove(cameraTransform, targetPosition, moveTime);
+    OwnedBy(*this, Tween::LocalMove(cameraTransform, targetPosition, moveTime));
 }
 
 void CameraMover::MoveCameraObjectToPosition(GameObject* cameraObject) {

@@ -1,12 +1,12 @@
 #include "player/collector.h"
 
 #include "platform/physics/rigidbody.h"
-#include "platform/tween/tween.h"
 #include "player/collectible.h"
 #include "player/transfer_object.h"
 #include "shell/extension_methods.h"
 #include "shell/helpers.h"
 #include "shell/game_sounds.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -73,8 +73,9 @@ Routine Collector::TransferRoutine(Ref<TransferObject> transferObject, float tim
         const Ref<Transform> top = _stackElements.back();
         _stackElements.pop_back();
         Transform& item = *top;
+        // The item's own: its hand-over (on the shared runner) goes on without the collector.
         if (const Collectible* collectible = item.GetComponent<Collectible>())
-            Tween::Scale(item, collectible->InitialScale(), _transferTime);
+            OwnedBy(item, Tween::Scale(item, collectible->InitialScale(), _transferTime));
         item.gameObject().SetActive(true);  // swallowed items were hidden
         item.SetParent(&transform().root(), true);
         const Vector3 point = transferObject->GetTransformPoint();

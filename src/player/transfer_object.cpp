@@ -1,8 +1,8 @@
 #include "player/transfer_object.h"
 
-#include "platform/tween/tween.h"
 #include "segments/counter_enabler.h"
 #include "shell/game_sounds.h"
+#include "shell/owned_tween.h"
 #include "shell/scene_instance.h"
 
 namespace lifetrail {
@@ -25,7 +25,7 @@ Vector3 TransferObject::GetEmptyPointOnStack() {
 
 void TransferObject::AddToCollection(GameObject& item) {
     if (_transferType == TransferType::Stack)
-        Tween::Rotate(item.transform(), transform().rotation(), 0.5f).SetEase(Ease::InOutBack);
+        OwnedBy(*this, Tween::Rotate(item.transform(), transform().rotation(), 0.5f)).SetEase(Ease::InOutBack);
     else
         item.SetActive(false);
     _collection.push_back(&item);

@@ -4,8 +4,8 @@
 
 #include "platform/data/content_library.h"
 #include "platform/data/instantiate.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
+#include "shell/owned_tween.h"
 #include "shell/scene_instance.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
@@ -148,10 +148,10 @@ void LevelEndPanel::MoveLineBetweenBoxes(LifeReportBox& newBox, bool isLast) {
     const Vector3 p3(p4.x, middleHeight, p4.z);
     const float leg = DelayBetweenBoxes() * 0.25f;
     // One sequence owned by the panel: the line's four legs end with it, and so does the arrival.
-    Sequence path = Sequence::Create();
+    Sequence path = OwnedBy(*this, Sequence::Create());
     for (const Vector3& point : {p1, p2, p3, p4}) path.Append(Tween::Move(line, point, leg).SetEase(Ease::Linear));
     Ref<LifeReportBox> boxRef = &newBox;
-    path.SetOwner(*this).OnComplete([this, boxRef, isLast] {
+    path.OnComplete([this, boxRef, isLast] {
         currentScore += boxRef->report->score;
         if (boxRef->report->score != 0) PlayGameSound(GameSound::ScoreTick);
         boxRef->Reveal(boxRevealTime, isLast);
@@ -166,13 +166,15 @@ void LevelEndPanel::ZoomOut() {
 
     // An empty board has no last box: the camera stays centred.
     const float x = _lifeReportBoxes.empty() ? 0 : _lifeReportBoxes.back()->report->position.x * 0.5f * xOffset;
-    Tween::LocalMove(maskImage->transform(), kMaskZoomOutPosition, cameraZoomOutTime).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::LocalMove(maskImage->transform(), kMaskZoomOutPosition, cameraZoomOutTime))
+        .SetEase(Ease::Linear);
     RectTransform& mask = Required(maskImage->GetComponent<RectTransform>(), *this, "RectTransform on the mask image");
     Ref<RectTransform> maskRef = &mask;
-    Tween::Value([maskRef] { return maskRef->size(); }, [maskRef](Vector2 size) { maskRef->SetSize(size); },
-                 kMaskZoomOutSize, cameraZoomOutTime)
-        .SetOwner(mask);
-    Tween::LocalMove(cameraTransform, Vector3(x, 0, cameraZoomOutZPosition), cameraZoomOutTime).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::Value([maskRef] { return maskRef->size(); },
+                                [maskRef](Vector2 size) { maskRef->SetSize(size); }, kMaskZoomOutSize,
+                                cameraZoomOutTime));
+    OwnedBy(*this, Tween::LocalMove(cameraTransform, Vector3(x, 0, cameraZoomOutZPosition), cameraZoomOutTime))
+        .SetEase(Ease::Linear);
 }
 
 std::array<Button*, 2> LevelEndPanel::Buttons(const char* call) const {

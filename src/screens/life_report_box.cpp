@@ -1,8 +1,8 @@
 #include "screens/life_report_box.h"
 
-#include "platform/tween/tween.h"
 #include "screens/level_end_panel.h"
 #include "shell/game_sounds.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -50,8 +50,8 @@ void LifeReportBox::SetScore() {
 }
 
 void LifeReportBox::RevealBox() {
-    Tween::ToColor(*backgroundImage, Color::White(), kFadeTime);
-    Tween::ToColor(*choiceText, Color::Black(), kFadeTime);
+    OwnedBy(*this, Tween::ToColor(*backgroundImage, Color::White(), kFadeTime));
+    OwnedBy(*this, Tween::ToColor(*choiceText, Color::Black(), kFadeTime));
 }
 
 void LifeReportBox::Reveal(float revealTime, bool isLast) {
@@ -62,7 +62,7 @@ void LifeReportBox::Reveal(float revealTime, bool isLast) {
     choiceText->SetText("");
     PlayGameSound(GameSound::ReportBox);
     StartRoutine(TypeText(revealTime));
-    Tween::ToColor(*scoreImage, Color::White(), kFadeTime);
+    OwnedBy(*this, Tween::ToColor(*scoreImage, Color::White(), kFadeTime));
     if (sunburstImage) sunburstImage->SetEnabled(true);
 }
 

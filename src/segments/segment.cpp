@@ -3,11 +3,11 @@
 #include <charconv>
 #include <algorithm>
 
-#include "platform/tween/tween.h"
 #include "segments/counter_enabler.h"
 #include "segments/event_transfer_object.h"
 #include "segments/path_baker.h"
 #include "segments/resource_manager.h"
+#include "shell/owned_tween.h"
 #include "shell/scene_instance.h"
 #include "segments/section_loader.h"
 #include "segments/segment_controller.h"
@@ -55,7 +55,7 @@ void Segment::SegmentBeforeStart(Vector3 portPoint) {
     SegmentBeforeStart();
     SceneInstance<StageTick>::Require(*this).ShowTick();
     const Vector3 target = portPoint + (transform().position() - SegmentJoinPoint->position());
-    Tween::Move(transform(), target, 1.0f).SetOwner(*this).OnComplete([this] { BakeMesh(); });
+    OwnedBy(*this, Tween::Move(transform(), target, 1.0f)).OnComplete([this] { BakeMesh(); });
 }
 
 void Segment::SegmentBeforeStart() {
@@ -126,10 +126,8 @@ Routine Segment::ExitRoutine() {
         gameObject().SetActive(false);
         co_return;
     }
-    const Ref<GameObject> self = &gameObject();
-    Tween::Move(transform(), transform().position() - transform().up() * 12.0f, 0.5f).OnComplete([self] {
-        if (self) self->SetActive(false);
-    });
+    const Vector3 sunk = transform().position() - transform().up() * 12.0f;
+    OwnedBy(*this, Tween::Move(transform(), sunk, 0.5f)).OnComplete([this] { gameObject().SetActive(false); });
 }
 
 void Segment::RestartSegment(float delay) { StartRoutine(WaitAndRestartSegment(delay)); }

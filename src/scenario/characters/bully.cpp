@@ -1,8 +1,8 @@
 #include "scenario/characters/bully.h"
 
 #include "interaction/layer_weight_fade.h"
-#include "platform/tween/tween.h"
 #include "player/player_movement.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 namespace {
@@ -30,7 +30,7 @@ void Bully::OnTriggerEnter(Collider& other) {
     if (!target) return;
     StopAllRoutines();  // a slap under way is cut short: its target stays up
     _playerMovement->DisableMovementTemporary();
-    Tween::LookAt(transform(), target->transform().position(), kTurnTime);
+    OwnedBy(*this, Tween::LookAt(transform(), target->transform().position(), kTurnTime));
     _animator->SetLayerWeight(kSlapLayer, 1);
     _animator->SetTrigger("SlapTrigger");
     StartRoutine(Slap(target));
@@ -40,7 +40,7 @@ Routine Bully::Slap(Ref<BullyTarget> target) {
     co_await Seconds(kHitDelay);
     target->ForceRagdoll();
     _playerMovement->EnableMovement();
-    co_await FadeLayerWeight(_animator, kSlapLayer, 0, kFadeTime);
+    co_await FadeLayerWeight(this, _animator, kSlapLayer, 0, kFadeTime);
 }
 
 void BullyTargetEnv::OnCollisionEnter(const Collision& collision) {

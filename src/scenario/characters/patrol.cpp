@@ -1,8 +1,8 @@
 #include "scenario/characters/patrol.h"
 
-#include "platform/tween/tween.h"
 #include "segments/segment.h"
 #include "shell/extension_methods.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 namespace {
@@ -18,19 +18,17 @@ void Patrol::Awake() {
 void Patrol::StartPatrol() {
     ExtensionMethods::WaitAndInvokeAction(*this, [this] { StartRunAnimation(); }, _startDelay);
     Transform& self = transform();
-    Tween::LocalMove(self, self.localPosition() + self.forward() * _moveAmount, _patrolTime)
+    OwnedBy(*this, Tween::LocalMove(self, self.localPosition() + self.forward() * _moveAmount, _patrolTime))
         .SetEase(Ease::Linear)
         .SetDelay(_startDelay)
-        .SetOwner(*this)
         .OnComplete([this] { Turn(); });
 }
 
 void Patrol::Turn() {
     _animator->SetTrigger("TurnTrigger");
-    Tween::LocalRotate(transform(), kHalfTurn, kTurnTime)
+    OwnedBy(*this, Tween::LocalRotate(transform(), kHalfTurn, kTurnTime))
         .SetRelative()
         .SetEase(Ease::Linear)
-        .SetOwner(*this)
         .OnComplete([this] {
             _animator->SetTrigger("IdleTrigger");
             StartPatrol();

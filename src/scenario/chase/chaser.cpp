@@ -1,7 +1,7 @@
 #include "scenario/chase/chaser.h"
 
-#include "platform/tween/tween.h"
 #include "segments/event_listener.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -64,7 +64,8 @@ void Chaser::Update() {
 
 Routine Chaser::JumpOverTarget() {
     _indicator->gameObject().SetActive(true);
-    Tween::ToColor(*_indicator, Color::White(), kIndicatorBlinkTime).SetEase(Ease::Flash, kIndicatorFlashes);
+    OwnedBy(*this, Tween::ToColor(*_indicator, Color::White(), kIndicatorBlinkTime))
+        .SetEase(Ease::Flash, kIndicatorFlashes);
     _agent->SetIsStopped(true);
     _agent->SetEnabled(false);
 

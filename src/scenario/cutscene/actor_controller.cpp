@@ -1,6 +1,7 @@
 #include "scenario/cutscene/actor_controller.h"
 
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
+
 
 namespace lifetrail {
 namespace {
@@ -13,19 +14,20 @@ void ActorController::Start() {
 }
 
 void ActorController::MoveToObject(Ref<GameObject> target) {
-    Tween::Move(transform(), target->transform().position(), duration).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::Move(transform(), target->transform().position(), duration)).SetEase(Ease::Linear);
 }
 
 void ActorController::RotateToObject(Ref<GameObject> target) {
-    Tween::LookAt(transform(), target->transform().position(), duration).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::LookAt(transform(), target->transform().position(), duration)).SetEase(Ease::Linear);
 }
 
 void ActorController::SetRotationAsTarget(Ref<GameObject> target) {
-    Tween::Rotate(transform(), target->transform().rotation(), duration).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::Rotate(transform(), target->transform().rotation(), duration)).SetEase(Ease::Linear);
 }
 
 void ActorController::JumpToTarget(Ref<GameObject> target) {
-    Tween::Jump(transform(), target->transform().position(), kJumpHeight, 1, duration).SetEase(Ease::InOutQuad);
+    OwnedBy(*this, Tween::Jump(transform(), target->transform().position(), kJumpHeight, 1, duration))
+        .SetEase(Ease::InOutQuad);
 }
 
 Routine ActorController::WaitAndOpenRagdoll(float delay) {

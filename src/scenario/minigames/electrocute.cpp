@@ -1,6 +1,7 @@
 #include "scenario/minigames/electrocute.h"
 
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
+
 
 namespace lifetrail {
 namespace {
@@ -25,8 +26,8 @@ Routine Electrocute::Shock() {
     _skeletonParent->SetActive(true);
     _electrocuteParticle->Play();
     Transform& skeleton = _skeletonParent->transform();
-    Tween::PunchPosition(skeleton, kShakeUp, _duration, 30, 1).SetEase(Ease::Linear);
-    Tween::PunchRotation(skeleton, kShakeTilt, _duration, 10, 1).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::PunchPosition(skeleton, kShakeUp, _duration, 30, 1)).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::PunchRotation(skeleton, kShakeTilt, _duration, 10, 1)).SetEase(Ease::Linear);
     for (float counter = 0; counter < _duration;) {
         counter += Time::deltaTime() + kBlinkExtra;
         _femaleObj->SetActive(true);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/collider.h"
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 namespace {
@@ -22,7 +22,7 @@ void FirePlace::Extinguish() {
     Ref<Collider>(GetComponent<Collider>())->SetEnabled(false);
     FireCallback();
     _particle->Stop();
-    Tween::Scale(transform(), 0.0f, kShrinkTime).SetEase(Ease::InBack).SetOwner(*this).OnComplete([this] {
+    OwnedBy(*this, Tween::Scale(transform(), 0.0f, kShrinkTime)).SetEase(Ease::InBack).OnComplete([this] {
         gameObject().SetActive(false);
     });
 }

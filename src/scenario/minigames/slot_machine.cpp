@@ -1,7 +1,7 @@
 #include "scenario/minigames/slot_machine.h"
 
 #include "platform/physics/collider.h"
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 namespace {
@@ -13,9 +13,8 @@ const Vector3 kWinningSymbols{-12.763f, 0, 90};
 
 void SlotMachine::RotateSlots() {
     Ref<Collider>(GetComponent<Collider>())->SetEnabled(false);
-    Tween::LocalRotate(*_armTransform, kLeverDown, kLeverTime)
+    OwnedBy(*this, Tween::LocalRotate(*_armTransform, kLeverDown, kLeverTime))
         .SetEase(Ease::OutBack)
-        .SetOwner(*this)
         .OnComplete([this] { StartRoutine(Spin()); });
 }
 

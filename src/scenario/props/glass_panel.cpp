@@ -2,7 +2,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -21,7 +21,7 @@ void Glass_Panel::Shatter() {
         body.SetIsKinematic(false);
         body.AddForce(RandomDirection() * kShardImpulse, ForceMode::Impulse);
         Ref<Collider>(shard->GetComponent<Collider>())->SetIsTrigger(false);
-        Tween::Scale(shard->transform(), vec3::zero, kShrinkTime).SetEase(Ease::InOutBack);
+        OwnedBy(*this, Tween::Scale(shard->transform(), vec3::zero, kShrinkTime)).SetEase(Ease::InOutBack);
     }
 }
 

@@ -3,9 +3,9 @@
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/tween/tween.h"
 #include "player/player_ragdoll.h"
 #include "scenario/combat/enemy_ragdoll.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -28,7 +28,7 @@ Routine TitanicCollision::WaitAndCollide() {
     for (const Ref<NavMeshObstacle>& obstacle : _pathObstacles) obstacle->SetEnabled(false);
     for (const Ref<GameObject>& part : _hideObjects) part->SetActive(false);
     _shatteredTitanic->SetActive(true);
-    Tween::MoveX(transform(), _icebergMovePosX, _moveTime).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::MoveX(transform(), _icebergMovePosX, _moveTime)).SetEase(Ease::Linear);
 }
 
 void TitanicCollision::OnTriggerEnter(Collider& other) {

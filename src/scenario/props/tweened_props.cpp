@@ -1,7 +1,7 @@
 #include "scenario/props/tweened_props.h"
 
 #include "platform/nav/nav_mesh_obstacle.h"
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -20,17 +20,17 @@ Routine GoblinBomb::WaitAndThrow() {
 }
 
 void GoblinBomb::GrenadeTween() {
-    Tween::Move(transform(), _target->position(), _tweenTime).SetEase(_tweenEase);
+    OwnedBy(*this, Tween::Move(transform(), _target->position(), _tweenTime)).SetEase(_tweenEase);
 }
 
 void SampleGate::OpenGate() {
     Ref<NavMeshObstacle>(GetComponent<NavMeshObstacle>())->SetEnabled(false);
     const float yaw = transform().eulerAngles().y;
-    Tween::Rotate(transform(), Vector3(0, yaw - kGateTurn, 0), kGateTime).SetEase(Ease::InOutBack);
+    OwnedBy(*this, Tween::Rotate(transform(), Vector3(0, yaw - kGateTurn, 0), kGateTime)).SetEase(Ease::InOutBack);
 }
 
 void BullGroup::MoveGroup() {
-    Tween::Move(transform(), _movePointTransform->position(), _movementTime).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::Move(transform(), _movePointTransform->position(), _movementTime)).SetEase(Ease::Linear);
 }
 
 LT_REGISTER_COMPONENT(GoblinBomb, Component) {

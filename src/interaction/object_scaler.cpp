@@ -11,8 +11,9 @@ void ObjectScaler::ScaleObject(float scaleMultiplier) {
 }
 
 LT_REGISTER_COMPONENT(ObjectScaler, Component) {
-    field("_scaleTime", &ObjectScaler::_scaleTime);
-    field("isConstant", &ObjectScaler::isConstant);
+    field("_scaleTime", &ObjectScaler::_scaleTime).range(0, 10).unit("s").doc("time to reach the new scale");
+    field("isConstant", &ObjectScaler::isConstant)
+        .doc("the call's value is the new scale; otherwise it multiplies the current one");
     method("ScaleObject", &ObjectScaler::ScaleObject);
 }
 

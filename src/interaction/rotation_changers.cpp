@@ -32,8 +32,9 @@ Routine SelfRotator::TurnAndCallBack(Ref<GameObject> targetObj) {
 }
 
 LT_REGISTER_COMPONENT(ObjectRotationChanger, ConditionOutput) {
-    field("_targetRotation", &ObjectRotationChanger::_targetRotation);
-    field("_rotationTime", &ObjectRotationChanger::_rotationTime);
+    field("_targetRotation", &ObjectRotationChanger::_targetRotation).doc("local Euler angles to turn to (degrees)");
+    field("_rotationTime", &ObjectRotationChanger::_rotationTime).range(0, 10).unit("s")
+        .doc("time to reach the target rotation");
     method("RotateObject", &ObjectRotationChanger::RotateObject);
 }
 
@@ -45,7 +46,8 @@ LT_REGISTER_COMPONENT(RotationToObject, ConditionOutput) {
 }
 
 LT_REGISTER_COMPONENT(SelfRotator, ConditionOutput) {
-    field("_callbackDelay", &SelfRotator::_callbackDelay);
+    field("_callbackDelay", &SelfRotator::_callbackDelay).range(0, 10).unit("s")
+        .doc("from the turn's start to the callback");
     method("RotateToSelf", &SelfRotator::RotateToSelf);
 }
 

@@ -17,8 +17,9 @@ Routine ScaleAnimation::WaitAndFire() {
 
 LT_REGISTER_COMPONENT(ScaleAnimation, Component) {
     field("_targetScale", &ScaleAnimation::_targetScale);
-    field("_animationTime", &ScaleAnimation::_animationTime);
-    field("_delay", &ScaleAnimation::_delay);
+    field("_animationTime", &ScaleAnimation::_animationTime).range(0, 10).unit("s")
+        .doc("time to grow to the target scale");
+    field("_delay", &ScaleAnimation::_delay).range(0, 60).unit("s").doc("wait of FireScaleWithDelay");
     method("FireScaleAnimation", &ScaleAnimation::FireScaleAnimation);
     method("FireScaleWithDelay", &ScaleAnimation::FireScaleWithDelay);
 }

@@ -170,10 +170,11 @@ LT_REGISTER_COMPONENT(MapOpener, Component) {
     field("_adPanelImage", &MapOpener::_adPanelImage);
     field("_startButton", &MapOpener::_startButton);
     field("_rejectButton", &MapOpener::_rejectButton);
-    field("_rejectButtonDelay", &MapOpener::_rejectButtonDelay);
+    field("_rejectButtonDelay", &MapOpener::_rejectButtonDelay).range(0, 30).unit("s")
+        .doc("wait before the special offer's reject button shows");
     field("_currentSceneIndex", &MapOpener::_currentSceneIndex);
-    field("maxLevel", &MapOpener::maxLevel);
-    field("totalLevel", &MapOpener::totalLevel);
+    field("maxLevel", &MapOpener::maxLevel).range(0, 999).doc("highest node position SelectSpecificNode unlocks");
+    field("totalLevel", &MapOpener::totalLevel).range(0, 999).doc("length of the level order, set when the map starts");
     method("OpenNextScene", &MapOpener::OpenNextScene);
     method("WatchAd", &MapOpener::WatchAd);
     method("SkipNextScene", &MapOpener::SkipNextScene);

@@ -15,7 +15,7 @@ void CameraMover::MoveCameraObjectToPosition(GameObject* cameraObject) {
 }
 
 LT_REGISTER_COMPONENT(CameraMover, Component) {
-    field("targetPosition", &CameraMover::targetPosition);
+    field("targetPosition", &CameraMover::targetPosition).doc("local position the camera moves to");
     field("moveTime", &CameraMover::moveTime).range(0, 10).unit("s").doc("time the camera takes to its new place");
     method("MoveCameraToPosition", &CameraMover::MoveCameraObjectToPosition);
 }

@@ -81,8 +81,10 @@ void Collectible::Collect(Transform& targetTransform, Vector3 offset, float time
 }
 
 LT_REGISTER_COMPONENT(Collectible, ConditionOutput) {
-    field("_key", &Collectible::_key);
-    field("_offsetAmountOnCollect", &Collectible::_offsetAmountOnCollect);
+    field("_key", &Collectible::_key).range(0, 999)
+        .doc("kind of item: only a collector and a drop-off with the same key take it");
+    field("_offsetAmountOnCollect", &Collectible::_offsetAmountOnCollect).range(0, 10).unit("m")
+        .doc("sideways hop away from the collector before the flight");
     field("_disableAtStart", &Collectible::_disableAtStart);
     field("_animationTime", &Collectible::_animationTime).range(0, 5).unit("s")
         .doc("spin and hop before the item flies to the collector");

@@ -39,9 +39,11 @@ LT_REGISTER_ENUM(TransferObjectTransferType, {"Stack", TransferObject::TransferT
                  {"Collect", TransferObject::TransferType::Collect});
 
 LT_REGISTER_COMPONENT(TransferObject, ConditionOutput) {
-    field("_collectibleKey", &TransferObject::_collectibleKey);
+    field("_collectibleKey", &TransferObject::_collectibleKey).range(0, 999)
+        .doc("the kind of item it takes (a collectible's key)");
     field("_transformPoint", &TransferObject::_transformPoint);
-    field("_collectionSize", &TransferObject::_collectionSize);
+    field("_collectionSize", &TransferObject::_collectionSize).range(1, 999)
+        .doc("items it takes before its callback fires");
     field("_transferType", &TransferObject::_transferType);
     field("_offsetAmount", &TransferObject::_offsetAmount);
 }

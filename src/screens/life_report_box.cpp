@@ -84,12 +84,12 @@ Routine LifeReportBox::TypeText(float revealTime) {
 
 LT_REGISTER_COMPONENT(LifeReportBox, Component) {
     field("report", &LifeReportBox::report);
-    field("choiceText", &LifeReportBox::choiceText);
-    field("scoreImage", &LifeReportBox::scoreImage);
-    field("sunburstImage", &LifeReportBox::sunburstImage);
-    field("backgroundImage", &LifeReportBox::backgroundImage);
-    field("scoreSprites", &LifeReportBox::scoreSprites);
-    field("backgroundSprites", &LifeReportBox::backgroundSprites);
+    field("choiceText", &LifeReportBox::choiceText).doc("the typed sentence");
+    field("scoreImage", &LifeReportBox::scoreImage).doc("the score icon");
+    field("sunburstImage", &LifeReportBox::sunburstImage).doc("optional highlight of a revealed box");
+    field("backgroundImage", &LifeReportBox::backgroundImage).doc("the box background");
+    field("scoreSprites", &LifeReportBox::scoreSprites).doc("0 positive, 1 negative");
+    field("backgroundSprites", &LifeReportBox::backgroundSprites).doc("0 positive, 1 negative, 2 zero");
     method("RevealBox", &LifeReportBox::RevealBox);
 }
 

@@ -63,10 +63,13 @@ LT_REGISTER_COMPONENT(SegmentInfoPanel, Component) {
     field("_avatar", &SegmentInfoPanel::_avatar);
     field("_ageText", &SegmentInfoPanel::_ageText);
     field("_objectiveText", &SegmentInfoPanel::_objectiveText);
-    field("_startDelay", &SegmentInfoPanel::_startDelay);
-    field("_scaleAmount", &SegmentInfoPanel::_scaleAmount);
-    field("_scaleDuration", &SegmentInfoPanel::_scaleDuration);
-    field("_ageCountTime", &SegmentInfoPanel::_ageCountTime);
+    field("_startDelay", &SegmentInfoPanel::_startDelay).range(0, 10).unit("s")
+        .doc("wait before the panel reacts to a change");
+    field("_scaleAmount", &SegmentInfoPanel::_scaleAmount).range(0, 10)
+        .doc("the container's scale while the information changes");
+    field("_scaleDuration", &SegmentInfoPanel::_scaleDuration).range(0, 10).unit("s")
+        .doc("the pop, and the wait before the age counts");
+    field("_ageCountTime", &SegmentInfoPanel::_ageCountTime).range(0, 10).unit("s").doc("the age count");
 }
 
 }  // namespace lifetrail

@@ -29,8 +29,10 @@ void SegmentTransitionPanel::TransitionOut(float delay) {
 
 LT_REGISTER_COMPONENT(SegmentTransitionPanel, Component) {
     field("_transitionImage", &SegmentTransitionPanel::_transitionImage);
-    field("_transitionTime", &SegmentTransitionPanel::_transitionTime);
-    field("_transitionImagePos", &SegmentTransitionPanel::_transitionImagePos);
+    field("_transitionTime", &SegmentTransitionPanel::_transitionTime).range(0, 10).unit("s")
+        .doc("one slide of the panel");
+    field("_transitionImagePos", &SegmentTransitionPanel::_transitionImagePos)
+        .doc("anchored position covering the screen");
 }
 
 }  // namespace lifetrail

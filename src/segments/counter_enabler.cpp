@@ -58,10 +58,11 @@ void CounterEnabler::Pop() {
 }
 
 LT_REGISTER_COMPONENT(CounterEnabler, Component) {
-    field("counterObject", &CounterEnabler::counterObject);
+    field("counterObject", &CounterEnabler::counterObject).doc("the panel; carries an Image");
     field("counterText", &CounterEnabler::counterText);
-    field("counterValue", &CounterEnabler::counterValue);
-    field("maxCounterValue", &CounterEnabler::maxCounterValue);
+    field("counterValue", &CounterEnabler::counterValue).doc("the count shown, set at run time");
+    field("maxCounterValue", &CounterEnabler::maxCounterValue).range(0, 999)
+        .doc("set by each stage start that shows the counter");
     method("EnableCounter", &CounterEnabler::EnableCounter);
     method("DisableCounter", &CounterEnabler::DisableCounter);
     method("SetCounterText", &CounterEnabler::SetCounterText);

@@ -70,7 +70,7 @@ void SectionLoader::SetIndicatorsEnabled(bool enabled) {
 }
 
 LT_REGISTER_COMPONENT(SectionLoader, SegmentElement) {
-    field("_nextSegment", &SectionLoader::_nextSegment);
+    field("_nextSegment", &SectionLoader::_nextSegment).doc("may be empty: the gate leads nowhere");
     field("_gateTransform", &SectionLoader::_gateTransform);
     field("_portPoint", &SectionLoader::_portPoint);
     field("_siblingLoaders", &SectionLoader::_siblingLoaders);

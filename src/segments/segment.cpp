@@ -168,12 +168,13 @@ LT_REGISTER_COMPONENT(Segment, Component) {
     field("_InitializeAtStart", &Segment::_InitializeAtStart);
     field("_segmentTemplate", &Segment::_segmentTemplate);
     field("_sectionLoaders", &Segment::_sectionLoaders);
-    field("SegmentStartTime", &Segment::SegmentStartTime);
-    field("SegmentJoinPoint", &Segment::SegmentJoinPoint);
-    field("IsCloneSegment", &Segment::IsCloneSegment);
-    field("IsFinalSegment", &Segment::IsFinalSegment);
-    field("IsFailed", &Segment::IsFailed);
-    field("_doHaveCounter", &Segment::_doHaveCounter);
+    field("SegmentStartTime", &Segment::SegmentStartTime).unit("s")
+        .doc("scaled time of the stage's start, set at run time");
+    field("SegmentJoinPoint", &Segment::SegmentJoinPoint).doc("placed on the previous gate's port point");
+    field("IsCloneSegment", &Segment::IsCloneSegment).doc("false on the segments placed in the level scene");
+    field("IsFinalSegment", &Segment::IsFinalSegment).doc("its end always counts as completed");
+    field("IsFailed", &Segment::IsFailed).doc("set by SegmentController::FailSegment, never cleared");
+    field("_doHaveCounter", &Segment::_doHaveCounter).doc("the stage shows the on-screen counter");
     field("_maxCounter", &Segment::_maxCounter).range(0, 999).doc("items the stage's counter counts to");
     method("SegmentBeforeStart", static_cast<void (Segment::*)()>(&Segment::SegmentBeforeStart));
     method("SegmentStart", &Segment::SegmentStart);

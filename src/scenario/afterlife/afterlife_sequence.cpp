@@ -151,19 +151,19 @@ void AfterLifeSequence::CreateHeadAccessory() {
 }
 
 LT_REGISTER_COMPONENT(AfterLifeSequence, Component) {
-    field("_isSpecial", &AfterLifeSequence::_isSpecial);
-    field("_blackScreenOpenPoint", &AfterLifeSequence::_blackScreenOpenPoint);
+    field("_isSpecial", &AfterLifeSequence::_isSpecial).doc("no grave stone, no accessory; the ghost waves and dances");
+    field("_blackScreenOpenPoint", &AfterLifeSequence::_blackScreenOpenPoint).doc("the wipe opens around it");
     field("_ghostSpawnPoint", &AfterLifeSequence::_ghostSpawnPoint);
     field("_graveStoneTransform", &AfterLifeSequence::_graveStoneTransform);
-    field("_ghostMat", &AfterLifeSequence::_ghostMat);
-    field("_ghostMat2", &AfterLifeSequence::_ghostMat2);
-    field("_color", &AfterLifeSequence::_color);
-    field("_halo", &AfterLifeSequence::_halo);
-    field("_devilHorns", &AfterLifeSequence::_devilHorns);
+    field("_ghostMat", &AfterLifeSequence::_ghostMat).doc("the ghost templates' materials, faded in");
+    field("_ghostMat2", &AfterLifeSequence::_ghostMat2).doc("the ghost templates' materials, faded in");
+    field("_color", &AfterLifeSequence::_color).doc("what the ghost materials fade to");
+    field("_halo", &AfterLifeSequence::_halo).doc("template of the heaven accessory");
+    field("_devilHorns", &AfterLifeSequence::_devilHorns).doc("template of the hell accessory");
     field("_heavenLight", &AfterLifeSequence::_heavenLight);
     field("_hellLight", &AfterLifeSequence::_hellLight);
     field("_gamePlayCam", &AfterLifeSequence::_gamePlayCam);
-    field("_animationCurve", &AfterLifeSequence::_animationCurve);
+    field("_animationCurve", &AfterLifeSequence::_animationCurve).doc("ease of the final rise or descent");
     method("StartAfterLifeSequence", &AfterLifeSequence::StartAfterLifeSequence);
     method("CreateGhost", &AfterLifeSequence::CreateGhost);
 }

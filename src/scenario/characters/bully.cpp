@@ -49,13 +49,15 @@ void BullyTargetEnv::OnCollisionEnter(const Collision& collision) {
 }
 
 LT_REGISTER_COMPONENT(BullyTarget, ConditionOutput) {
-    field("_forceRb", &BullyTarget::_forceRb);
-    field("_forceAmount", &BullyTarget::_forceAmount);
+    field("_forceRb", &BullyTarget::_forceRb).doc("the body part that is pushed");
+    field("_forceAmount", &BullyTarget::_forceAmount).range(0, 5000).doc("impulse of the slap");
     method("ForceRagdoll", &BullyTarget::ForceRagdoll);
 }
 
 LT_REGISTER_COMPONENT(Bully, Component) {}
 
-LT_REGISTER_COMPONENT(BullyTargetEnv, Component) { field("_forceAmount", &BullyTargetEnv::_forceAmount); }
+LT_REGISTER_COMPONENT(BullyTargetEnv, Component) {
+    field("_forceAmount", &BullyTargetEnv::_forceAmount).range(0, 5000).doc("impulse of the slap");
+}
 
 }  // namespace lifetrail

@@ -38,7 +38,7 @@ void Patrol::Turn() {
 void Patrol::EnablePatrol() { ExtensionMethods::WaitAndInvokeAction(*this, [this] { StartPatrol(); }, _startDelay); }
 
 LT_REGISTER_COMPONENT(Patrol, ConditionOutput) {
-    field("_moveAmount", &Patrol::_moveAmount);
+    field("_moveAmount", &Patrol::_moveAmount).range(0, 100).unit("m").doc("length of one leg");
     field("_patrolTime", &Patrol::_patrolTime).range(0, 60).unit("s").doc("duration of one leg");
     field("_startDelay", &Patrol::_startDelay).range(0, 60).unit("s").doc("idling before each leg");
     method("StartPatrol", &Patrol::StartPatrol);

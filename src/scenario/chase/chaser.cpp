@@ -139,12 +139,12 @@ Routine Chaser::GetUpAndMove() {
 LT_REGISTER_COMPONENT(ChaseTarget, ConditionOutput) { method("Caught", &ChaseTarget::Caught); }
 
 LT_REGISTER_COMPONENT(Chaser, ConditionOutput) {
-    field("_targetTransform", &Chaser::_targetTransform);
+    field("_targetTransform", &Chaser::_targetTransform).doc("carries a ChaseTarget");
     field("_targetMoveSpeed", &Chaser::_targetMoveSpeed).range(0, 50).unit("units/s")
         .doc("speed the target is assumed to run during the jump");
-    field("_jumpStartDistance", &Chaser::_jumpStartDistance);
-    field("_animationTime", &Chaser::_animationTime);
-    field("_indicator", &Chaser::_indicator);
+    field("_jumpStartDistance", &Chaser::_jumpStartDistance).range(0, 50).unit("m").doc("the attack starts this close");
+    field("_animationTime", &Chaser::_animationTime).range(0, 10).unit("s").doc("length of the jump");
+    field("_indicator", &Chaser::_indicator).doc("shown from the attack until the jump");
     method("EnableChasing", &Chaser::EnableChasing);
     method("StopChasing", &Chaser::StopChasing);
 }

@@ -74,7 +74,8 @@ void TagRunner::Tag() {
 }
 
 LT_REGISTER_COMPONENT(TagRunner, FleeingRunner) {
-    field("_checkCooldown", &TagRunner::_checkCooldown);
+    field("_checkCooldown", &TagRunner::_checkCooldown).range(0, 60).unit("s")
+        .doc("wait, facing the tagger, before walking back");
     method("EnableAI", &TagRunner::EnableAI);
     method("Tag", &TagRunner::Tag);
 }

@@ -37,9 +37,9 @@ Routine ActorController::WaitAndOpenRagdoll(float delay) {
 }
 
 LT_REGISTER_COMPONENT(ActorController, Component) {
-    field("_animator", &ActorController::_animator);
-    field("_ragdoll", &ActorController::_ragdoll);
-    field("duration", &ActorController::duration);
+    field("_animator", &ActorController::_animator).doc("the one on its own object wins");
+    field("_ragdoll", &ActorController::_ragdoll).doc("the one on its own object wins");
+    field("duration", &ActorController::duration).range(0, 60).unit("s").doc("length of every move, turn and jump");
     method("MoveToObject", &ActorController::MoveToObject);
     method("RotateToObject", &ActorController::RotateToObject);
     method("SetRotationAsTarget", &ActorController::SetRotationAsTarget);

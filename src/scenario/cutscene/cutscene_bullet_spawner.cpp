@@ -24,7 +24,7 @@ Routine CutsceneBulletSpawner::WaitAndShoot(Ref<GameObject> target, float wait) 
 
 LT_REGISTER_COMPONENT(CutsceneBulletSpawner, Component) {
     field("bulletSpawnPoint", &CutsceneBulletSpawner::bulletSpawnPoint);
-    field("_bulletTemplate", &CutsceneBulletSpawner::_bulletTemplate);
+    field("_bulletTemplate", &CutsceneBulletSpawner::_bulletTemplate).doc("any visible projectile");
     field("duration", &CutsceneBulletSpawner::duration).range(0, 10).unit("s").doc("flight of the bullet");
     field("delay", &CutsceneBulletSpawner::delay).range(0, 10).unit("s").doc("wait before the bullet leaves");
     method("SpawnBulletAndShoot", &CutsceneBulletSpawner::SpawnBulletAndShoot);

@@ -45,9 +45,9 @@ Routine Electrocute::WaitAndCallBack() {
 LT_REGISTER_COMPONENT(Electrocute, ConditionOutput) {
     field("_duration", &Electrocute::_duration).range(0, 10).unit("s").doc("length of the shock");
     field("_callBackTime", &Electrocute::_callBackTime).range(0, 10).unit("s").doc("from the start to the callback");
-    field("_defaultParent", &Electrocute::_defaultParent);
-    field("_skeletonParent", &Electrocute::_skeletonParent);
-    field("_femaleObj", &Electrocute::_femaleObj);
+    field("_defaultParent", &Electrocute::_defaultParent).doc("the normal look");
+    field("_skeletonParent", &Electrocute::_skeletonParent).doc("the skeleton look");
+    field("_femaleObj", &Electrocute::_femaleObj).doc("blinks during the shock");
     field("_electrocuteParticle", &Electrocute::_electrocuteParticle);
     method("StartAnimations", &Electrocute::StartAnimations);
 }

@@ -61,8 +61,8 @@ void Farmer::EnableMovement() {
 }
 
 LT_REGISTER_COMPONENT(Farmer, ConditionOutput) {
-    field("_petrolParticle", &Farmer::_petrolParticle);
-    field("_moneyParticle", &Farmer::_moneyParticle);
+    field("_petrolParticle", &Farmer::_petrolParticle).doc("template: the oil gush");
+    field("_moneyParticle", &Farmer::_moneyParticle).doc("template: the money rain");
     method("EnableMovement", &Farmer::EnableMovement);
 }
 

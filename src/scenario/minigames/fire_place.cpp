@@ -28,8 +28,9 @@ void FirePlace::Extinguish() {
 }
 
 LT_REGISTER_COMPONENT(FirePlace, ConditionOutput) {
-    field("_waterObject", &FirePlace::_waterObject);
-    field("_timeToExtinguish", &FirePlace::_timeToExtinguish);
+    field("_waterObject", &FirePlace::_waterObject).doc("the only object that puts the fire out");
+    field("_timeToExtinguish", &FirePlace::_timeToExtinguish).range(0, 60).unit("s")
+        .doc("contact with the water it takes");
 }
 
 }  // namespace lifetrail

@@ -21,7 +21,7 @@ void MachineCoins::PopCoin() {
 
 LT_REGISTER_COMPONENT(MachineCoins, Component) {
     field("_coins", &MachineCoins::_coins);
-    field("_curve", &MachineCoins::_curve);
+    field("_curve", &MachineCoins::_curve).doc("ease of the pop");
     method("PopCoin", &MachineCoins::PopCoin);
 }
 

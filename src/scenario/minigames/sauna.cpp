@@ -29,8 +29,8 @@ Routine Sauna::WaitAndCallBack() {
 }
 
 LT_REGISTER_COMPONENT(Sauna, ConditionOutput) {
-    field("_degreeTransform", &Sauna::_degreeTransform);
-    field("_time", &Sauna::_time);
+    field("_degreeTransform", &Sauna::_degreeTransform).doc("the gauge needle");
+    field("_time", &Sauna::_time).range(0, 120).unit("s").doc("the needle's turn");
     field("_fogParticles", &Sauna::_fogParticles);
     method("StartSauna", &Sauna::StartSauna);
 }

@@ -43,9 +43,9 @@ Routine SlotMachine::Spin() {
 }
 
 LT_REGISTER_COMPONENT(SlotMachine, ConditionOutput) {
-    field("_slots", &SlotMachine::_slots);
-    field("_armTransform", &SlotMachine::_armTransform);
-    field("_time", &SlotMachine::_time);
+    field("_slots", &SlotMachine::_slots).doc("the reels");
+    field("_armTransform", &SlotMachine::_armTransform).doc("the lever");
+    field("_time", &SlotMachine::_time).range(0, 60).unit("s").doc("spinning of the reels");
     field("_otherMachines", &SlotMachine::_otherMachines);
     field("_winParticle", &SlotMachine::_winParticle);
     field("_loseParticle", &SlotMachine::_loseParticle);

@@ -57,7 +57,7 @@ Routine Tree::Grow() {
 }
 
 LT_REGISTER_COMPONENT(Tree, Component) {
-    field("_startDelay", &Tree::_startDelay);
+    field("_startDelay", &Tree::_startDelay).range(0, 60).unit("s").doc("wait before it grows");
     method("GrowTree", &Tree::GrowTree);
 }
 

@@ -33,9 +33,9 @@ Vector3 Glass_Panel::RandomDirection() const {
 }
 
 LT_REGISTER_COMPONENT(Glass_Panel, Component) {
-    field("shatteredParent", &Glass_Panel::shatteredParent);
-    field("normalParent", &Glass_Panel::normalParent);
-    field("shatteredParts", &Glass_Panel::shatteredParts);
+    field("shatteredParent", &Glass_Panel::shatteredParent).doc("the broken pane");
+    field("normalParent", &Glass_Panel::normalParent).doc("the whole pane");
+    field("shatteredParts", &Glass_Panel::shatteredParts).doc("shards, each with a rigid body and a collider");
     method("Shatter", &Glass_Panel::Shatter);
 }
 

@@ -42,13 +42,14 @@ void TitanicCollision::OnTriggerEnter(Collider& other) {
 }
 
 LT_REGISTER_COMPONENT(TitanicCollision, Component) {
-    field("_playerTransform", &TitanicCollision::_playerTransform);
-    field("_hideObjects", &TitanicCollision::_hideObjects);
+    field("_playerTransform", &TitanicCollision::_playerTransform).doc("the player's character on the ship");
+    field("_hideObjects", &TitanicCollision::_hideObjects).doc("the whole ship's parts");
     field("_pathObstacles", &TitanicCollision::_pathObstacles);
-    field("_shatteredTitanic", &TitanicCollision::_shatteredTitanic);
-    field("_icebergMovePosX", &TitanicCollision::_icebergMovePosX);
+    field("_shatteredTitanic", &TitanicCollision::_shatteredTitanic).doc("the broken ship");
+    field("_icebergMovePosX", &TitanicCollision::_icebergMovePosX).unit("m").doc("world x the iceberg moves to");
     field("_moveTime", &TitanicCollision::_moveTime).range(0, 60).unit("s").doc("time the iceberg takes to its place");
-    field("_delayBeforeStart", &TitanicCollision::_delayBeforeStart);
+    field("_delayBeforeStart", &TitanicCollision::_delayBeforeStart).range(0, 60).unit("s")
+        .doc("wait before the iceberg moves");
     method("StartCollision", &TitanicCollision::StartCollision);
 }
 

@@ -34,9 +34,9 @@ void BullGroup::MoveGroup() {
 }
 
 LT_REGISTER_COMPONENT(GoblinBomb, Component) {
-    field("_delay", &GoblinBomb::_delay);
+    field("_delay", &GoblinBomb::_delay).range(0, 60).unit("s").doc("wait before the throw");
     field("_target", &GoblinBomb::_target);
-    field("_tweenTime", &GoblinBomb::_tweenTime);
+    field("_tweenTime", &GoblinBomb::_tweenTime).range(0, 60).unit("s").doc("flight to the target");
     field("_tweenEase", &GoblinBomb::_tweenEase);
     method("FireTween", &GoblinBomb::FireTween);
     method("GrenadeTween", &GoblinBomb::GrenadeTween);
@@ -46,7 +46,7 @@ LT_REGISTER_COMPONENT(SampleGate, Component) { method("OpenGate", &SampleGate::O
 
 LT_REGISTER_COMPONENT(BullGroup, Component) {
     field("_movePointTransform", &BullGroup::_movePointTransform);
-    field("_movementTime", &BullGroup::_movementTime);
+    field("_movementTime", &BullGroup::_movementTime).range(0, 120).unit("s").doc("time to reach the move point");
     method("MoveGroup", &BullGroup::MoveGroup);
 }
 

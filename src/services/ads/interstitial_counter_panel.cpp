@@ -45,8 +45,9 @@ void InterstitialCounterPanel::SetCounter(int time) {
 void InterstitialCounterPanel::DisableText() { _container->SetActive(false); }
 
 LT_REGISTER_COMPONENT(InterstitialCounterPanel, Component) {
-    field("_container", &InterstitialCounterPanel::_container);
-    field("_counterTmp", &InterstitialCounterPanel::_counterTmp);
+    field("_container", &InterstitialCounterPanel::_container).doc("holds the countdown");
+    field("_counterTmp", &InterstitialCounterPanel::_counterTmp)
+        .doc("the countdown's label; default: the first Text in _container");
 }
 
 }  // namespace lifetrail

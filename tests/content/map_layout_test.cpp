@@ -1,7 +1,7 @@
 // The map on phone screens of both sizes and on a landscape one, for every place in the level
-// order: the play button and the offer's buttons lie on screen apart from each other, the
-// offer's buttons inside its panel, and neither the current node nor the ones beside it on the
-// path lie under the title or the play button.
+// order: the play button, the settings gear and the offer's buttons lie on screen apart from each
+// other, the offer's buttons inside its panel, and neither the current node nor the ones beside
+// it on the path lie under the title, the gear or the play button.
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,8 @@ TEST_F(MapLayoutTest, ButtonsAndTheNodesOnShowKeepClearOfEachOtherOnEveryScreen)
             const Rect whole{0, AdaptiveBannerHeight(static_cast<float>(screen.x)), static_cast<float>(screen.x),
                              static_cast<float>(screen.y)};
             std::vector<std::pair<std::string, Rect>> buttons;
-            for (const char* path : {"MapCanvas/BottomBar/Start", "MapCanvas/AdPanel/Panel/Watch", "MapCanvas/AdPanel/Panel/Skip"})
+            for (const char* path : {"MapCanvas/BottomBar/Start", "MapCanvas/AdPanel/Panel/Watch", "MapCanvas/AdPanel/Panel/Skip",
+                                     "SettingsCanvas/Settings/Gear"})
                 if (Object(path).activeInHierarchy()) buttons.push_back({path, ScreenRectOf(path)});
             ASSERT_FALSE(buttons.empty()) << "the map offers a way on";
             for (size_t i = 0; i < buttons.size(); ++i) {
@@ -85,6 +86,7 @@ TEST_F(MapLayoutTest, ButtonsAndTheNodesOnShowKeepClearOfEachOtherOnEveryScreen)
                 const Rect drawn = NodeRect(node);
                 EXPECT_TRUE(Apart(drawn, title)) << "node " << node << " under the title";
                 EXPECT_TRUE(Apart(drawn, ScreenRectOf("MapCanvas/BottomBar/Start"))) << "node " << node << " under PLAY";
+                EXPECT_TRUE(Apart(drawn, ScreenRectOf("SettingsCanvas/Settings/Gear"))) << "node " << node << " under the gear";
             }
             const Rect now = NodeRect(current);
             EXPECT_TRUE(Inside(now, whole)) << "the current node is on show: " << Describe(now);

@@ -154,6 +154,11 @@ def main():
                components=[{"type": "MoveElementAboveBanner", "_bannerHeightOffset": 10}],
                children=[button("Start", [0, 170], [460, 130], "kit/frame/sprites/button_green.png", "OpenNextScene", "PLAY", 56)]),
             offer_panel()]},
+        # The gear (sound, music, privacy, reset) over everything, as in the levels.
+        {"name": "SettingsCanvas", "rectTransform": {}, "components": [
+            {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [828, 1792],
+             "matchWidthOrHeight": 1, "sortingOrder": 30}],
+         "children": [{"template": "kit/frame/settings_panel.json"}]},
         {"name": "MapOpener", "components": [{
             "type": "MapOpener", "_scrollRect": "MapCanvas/Map",
             "_levelNodes": [f"{CONTENT_PATH}/Node_{i + 1}" for i in range(len(order))],
@@ -167,7 +172,8 @@ meadow, joined by a dotted path. On entry the nodes up to the player's place ope
 scrolls to the current one; then the play button shows, or for a special level ({specials}) the
 offer: watch an ad to play it, or skip it (the skip button shows 3 s later). Node records: record
 k is level id k + 1, each special one with its own offer picture (data/map/sprites/). The canvas
-scales with the screen's height, so a landscape screen shows the same column of nodes."""
+scales with the screen's height, so a landscape screen shows the same column of nodes. The
+settings gear sits at the top right, as in the levels."""
     path = os.path.join(CONTENT, "scenes/map.json")
     with open(path, "w") as f:
         f.write("".join("// " + line + "\n" for line in comment.split("\n")) + tree(scene) + "\n")

@@ -1,5 +1,7 @@
 #include "player/character_motion.h"
 
+#include <algorithm>
+
 #include "shell/owned_tween.h"
 
 
@@ -10,6 +12,13 @@ void TurnTowards(Transform& self, Vector3 direction, float turnRate, float dt) {
     const Quaternion turned = Slerp(self.rotation(), LookRotation(direction), Clamp01(turnRate * dt));
     const Vector3 current = self.eulerAngles();
     self.SetEulerAngles(Vector3(current.x, EulerAngles(turned).y, current.z));
+}
+
+float Facing(const Transform& self, Vector3 direction) {
+    const Vector3 forward(self.forward().x, 0, self.forward().z);
+    const Vector3 wanted(direction.x, 0, direction.z);
+    if (Magnitude(wanted) < 1e-6f || Magnitude(forward) < 1e-6f) return 1;
+    return std::max(0.0f, Dot(Normalize(forward), Normalize(wanted)));
 }
 
 void FollowBlend(Animator& animator, int blendId, float deflection, float dt) {

@@ -13,6 +13,10 @@ namespace lifetrail::character_motion {
 /// only: the X and Z angles are kept. A zero direction changes nothing.
 void TurnTowards(Transform& self, Vector3 direction, float turnRate, float dt);
 
+/// How far `self` faces along `direction` on the ground: the cosine of the angle between them,
+/// 0 from 90 degrees on; 1 for a zero direction.
+float Facing(const Transform& self, Vector3 direction);
+
 /// Moves the animator's "Blend" towards `deflection` by clamp01(dt x 12).
 void FollowBlend(Animator& animator, int blendId, float deflection, float dt);
 

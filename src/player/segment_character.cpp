@@ -39,7 +39,8 @@ void SegmentCharacter::Steer(Vector3 direction, bool walk) {
     Transform& self = transform();
     const float dt = Time::deltaTime();
     character_motion::TurnTowards(self, direction, _turnRate, dt);
-    const float m = Magnitude(_joystick->Direction());
+    float m = Magnitude(_joystick->Direction());
+    if (_slowWhileTurning) m *= character_motion::Facing(self, direction);
     if (walk) _pathAgent->Move(self.forward() * (dt * _moveSpeed * m));
     if (Animator* animator = _animator.Get()) character_motion::FollowBlend(*animator, Blend, m, dt);
 }
@@ -89,6 +90,8 @@ void SegmentCharacter::UnsubscribeJoystick() {
 LT_REGISTER_COMPONENT(SegmentCharacter, StagePlayer) {
     field("_turnRate", &SegmentCharacter::_turnRate).range(0, 100).doc("how fast the character turns to the stick");
     field("_moveSpeed", &SegmentCharacter::_moveSpeed).range(0, 50).unit("units/s").doc("walking speed at full stick");
+    field("_slowWhileTurning", &SegmentCharacter::_slowWhileTurning)
+        .doc("the walk slows with the angle still to turn, so a drag back turns on the spot");
     field("_model", &SegmentCharacter::_model);
     method("ActivatePlayer", &SegmentCharacter::ActivatePlayer);
     method("DisablePlayer", &SegmentCharacter::DisablePlayer);

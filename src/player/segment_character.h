@@ -53,6 +53,9 @@ protected:
 
     float _turnRate = 10;
     float _moveSpeed = 5;
+    // The walk slows with the angle still to turn (cosine; none past 90 degrees), so a drag to
+    // the side or back turns the character nearly on the spot instead of walking it round an arc.
+    bool _slowWhileTurning = false;
     Ref<GameObject> _model;
 
     Ref<FloatingJoystick> _joystick;

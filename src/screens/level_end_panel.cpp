@@ -23,7 +23,6 @@ namespace lifetrail {
 namespace {
 
 const Vector3 kMaskZoomOutPosition(0, 553, 0);
-const Vector2 kMaskZoomOutSize(800, 475);
 
 constexpr std::string_view kCaller = "LevelEndPanel";
 
@@ -159,21 +158,25 @@ void LevelEndPanel::MoveLineBetweenBoxes(LifeReportBox& newBox, bool isLast) {
     latestBox = &newBox.gameObject();
 }
 
+Vector3 LevelEndPanel::ZoomedOutCameraPosition() const {
+    // An empty board has no last box: the camera stays centred.
+    const float x = _lifeReportBoxes.empty() ? 0 : _lifeReportBoxes.back()->report->position.x * 0.5f * xOffset;
+    return {x, 0, cameraZoomOutZPosition};
+}
+
 void LevelEndPanel::ZoomOut() {
     Transform& cameraTransform = _camera->transform();
     cameraTransform.SetParent(&_masterContainer->transform(), true);
     OnLifeReportsCompleted.Invoke();
 
-    // An empty board has no last box: the camera stays centred.
-    const float x = _lifeReportBoxes.empty() ? 0 : _lifeReportBoxes.back()->report->position.x * 0.5f * xOffset;
     OwnedBy(*this, Tween::LocalMove(maskImage->transform(), kMaskZoomOutPosition, cameraZoomOutTime))
         .SetEase(Ease::Linear);
     RectTransform& mask = Required(maskImage->GetComponent<RectTransform>(), *this, "RectTransform on the mask image");
     Ref<RectTransform> maskRef = &mask;
     OwnedBy(*this, Tween::Value([maskRef] { return maskRef->size(); },
-                                [maskRef](Vector2 size) { maskRef->SetSize(size); }, kMaskZoomOutSize,
+                                [maskRef](Vector2 size) { maskRef->SetSize(size); }, ZoomedOutWindowSize(),
                                 cameraZoomOutTime));
-    OwnedBy(*this, Tween::LocalMove(cameraTransform, Vector3(x, 0, cameraZoomOutZPosition), cameraZoomOutTime))
+    OwnedBy(*this, Tween::LocalMove(cameraTransform, ZoomedOutCameraPosition(), cameraZoomOutTime))
         .SetEase(Ease::Linear);
 }
 

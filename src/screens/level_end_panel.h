@@ -59,6 +59,11 @@ public:
     int currentScore = 0;                 // the running total
 
     int GetScore() const { return currentScore; }
+    /// The report window's size once zoomed out, in canvas units (the raw image shows one texel of
+    /// the render texture per unit).
+    static Vector2 ZoomedOutWindowSize() { return {800, 475}; }
+    /// Where the zoom-out takes the report camera, in the board's space.
+    Vector3 ZoomedOutCameraPosition() const;
     /// The boxes of the board, in board order.
     const std::vector<Ref<LifeReportBox>>& LifeReportBoxes() const { return _lifeReportBoxes; }
     /// _totalTime spread over the earned events (_totalTime itself when none was earned).

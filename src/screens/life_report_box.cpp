@@ -1,5 +1,9 @@
 #include "screens/life_report_box.h"
 
+#include <cstdlib>
+
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 #include "screens/level_end_panel.h"
 #include "shell/game_sounds.h"
 #include "shell/owned_tween.h"
@@ -21,6 +25,21 @@ std::vector<size_t> CharacterStarts(const std::string& text) {
 }
 
 }  // namespace
+
+std::string LifeReportBox::ShownText() const {
+    const std::string& text = report->report;
+    const TextMeasurer& measurer = UiSystem::Current().textMeasurer();
+    const RectTransform* label = AsRectTransform(&choiceText->transform());
+    if (!label || measurer.LineWidth(text, choiceText->fontSize()) <= label->size().x) return text;
+    // Two lines, broken at the space nearest the middle.
+    size_t best = std::string::npos;
+    for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
+        if (best == std::string::npos || std::abs(2 * static_cast<long>(i) - static_cast<long>(text.size())) <
+                                             std::abs(2 * static_cast<long>(best) - static_cast<long>(text.size())))
+            best = i;
+    if (best == std::string::npos) return text;
+    return text.substr(0, best) + "\n" + text.substr(best + 1);
+}
 
 void LifeReportBox::Start() {
     backgroundImage->SetColor(kInvisibleWhite);
@@ -67,7 +86,7 @@ void LifeReportBox::Reveal(float revealTime, bool isLast) {
 }
 
 Routine LifeReportBox::TypeText(float revealTime) {
-    const std::string text = report->report;
+    const std::string text = ShownText();
     const std::vector<size_t> starts = CharacterStarts(text);
     const float perCharacter = revealTime / static_cast<float>(starts.size());
     // Each character is due at its own time from the start, so waits that end on frame

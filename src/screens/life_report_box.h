@@ -44,6 +44,8 @@ public:
     void Reveal(float revealTime, bool isLast);
     /// The score whose sign the icons show: the record's, or the total on the last box.
     int ShownScore() const { return _shownScore; }
+    /// The record's sentence as the box types it: on two lines when one is wider than the label.
+    std::string ShownText() const;
 
 protected:
     void Start() override;

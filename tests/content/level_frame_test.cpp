@@ -191,7 +191,7 @@ TEST_F(LevelFrameTest, TheGravePlateCarriesTheLifesNameBesideTheGhost) {
 }
 
 // What can be on screen together lies inside the screen, above the banner and apart, on both
-// phones: the play HUD, the end screen's buttons under its report window and the level label, and
+// phones and on a phone held sideways: the play HUD, the end screen's buttons under its report window and the level label, and
 // the open settings window.
 TEST_F(LevelFrameTest, TheHudFitsPhoneScreensAboveTheBannerWithoutOverlaps) {
     OpenLogo();
@@ -204,7 +204,7 @@ TEST_F(LevelFrameTest, TheHudFitsPhoneScreensAboveTheBannerWithoutOverlaps) {
          "Frame/SettingsCanvas/Settings/Gear"},
         {"Frame/SettingsCanvas/Settings/Panel/Window"}};
     Object("Frame/SettingsCanvas/Settings/Gear").GetComponent<Button>()->Click();  // the settings open
-    for (const Vector2Int& screen : {Vector2Int(828, 1792), Vector2Int(414, 896)}) {
+    for (const Vector2Int& screen : {Vector2Int(828, 1792), Vector2Int(414, 896), Vector2Int(1792, 828)}) {
         SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
         UiSystem::Current().SetScreenSize(screen);
         Run(0.1f);
@@ -226,7 +226,7 @@ TEST_F(LevelFrameTest, TheHudFitsPhoneScreensAboveTheBannerWithoutOverlaps) {
     }
 }
 
-// At a life's end, on both phones: the total and the buttons lie apart, below the report's
+// At a life's end, on both phones and sideways: the total and the buttons lie apart, below the report's
 // window, and clear of the grave's plate with the life's name.
 TEST_F(LevelFrameTest, TheEndScreenShowsTheTotalAndButtonsClearOfTheGravesName) {
     PlayToTheEndScreen();
@@ -236,7 +236,7 @@ TEST_F(LevelFrameTest, TheEndScreenShowsTheTotalAndButtonsClearOfTheGravesName) 
     EXPECT_EQ(Object("Frame/EndScreen/Canvas/Total/Label").GetComponent<Text>()->text(), "TOTAL 5");
 
     const Camera& view = *Object("Frame/Afterlife").GetComponent<Camera>();
-    for (const Vector2Int& screen : {Vector2Int(828, 1792), Vector2Int(414, 896)}) {
+    for (const Vector2Int& screen : {Vector2Int(828, 1792), Vector2Int(414, 896), Vector2Int(1792, 828)}) {
         SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
         UiSystem::Current().SetScreenSize(screen);
         RenderSystem::Current().SetScreenSize(screen);

@@ -1,6 +1,7 @@
 // The segment player steered by the on-screen joystick through its agent on the stage's baked
 // mesh: turn, speed and "Blend" against the stick, pauses, and where a stage's player starts.
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/anim/animator.h"
@@ -20,8 +21,8 @@ constexpr float kSpeed = 4;  // the fixture player's _moveSpeed
 
 class Movement : public PlayerTest {
 protected:
-    Movement() {
-        LoadLevel("walk.json");
+    explicit Movement(const char* level = "walk.json") {
+        LoadLevel(level);
         Run(1.0f);  // the first stage's player has appeared
     }
     GameObject& character() { return Object("S1/Player"); }
@@ -70,6 +71,38 @@ TEST_F(Movement, TurnsTowardsTheStickAboutTheVerticalAxisAndWalksAlongItsFacing)
     EXPECT_NEAR(angles.x, 10, 1e-2f);
     EXPECT_NEAR(angles.z, 5, 1e-2f);
     EXPECT_NEAR(angles.y, 90, 1.0f);
+}
+
+// Slowed while turning: the walk is scaled by the cosine of the angle still to turn, so a drag
+// to the side curves far less and a drag straight back turns the character on the spot.
+class TurningMovement : public Movement {
+protected:
+    TurningMovement() : Movement("turn.json") {}
+};
+
+TEST_F(TurningMovement, AWalkSlowsWithTheAngleStillToTurn) {
+    Vector3 start = position();
+    HoldStick({1, 0});  // 90 degrees to the right: 18 turned in the first frame, 72 still to go
+    Frames(1);
+    Vector3 step = Flat(position() - start);
+    const float length = std::cos(72 * kDeg2Rad) * kSpeed * kFrame;
+    EXPECT_NEAR(step.x, std::sin(18 * kDeg2Rad) * length, 1e-4f);
+    EXPECT_NEAR(step.z, std::cos(18 * kDeg2Rad) * length, 1e-4f);
+    Frames(49);
+    ReleaseStick();
+    Frames(10);
+
+    // Straight back: it turns where it stands before it walks the other way.
+    start = position();
+    const Vector3 facing = Flat(character().transform().forward());
+    HoldStick({-1, 0});
+    float furthestAhead = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        Frames(1);
+        furthestAhead = std::max(furthestAhead, Dot(Flat(position() - start), facing));
+    }
+    EXPECT_LT(furthestAhead, 0.01f);
+    EXPECT_LT(Dot(Flat(position() - start), facing), -0.8f * kSpeed * 1.0f) << "walks back once turned";
 }
 
 TEST_F(Movement, ReleasedStickLetsBlendFallAndStopsTheCharacter) {

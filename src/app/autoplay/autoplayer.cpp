@@ -25,7 +25,7 @@ namespace {
 
 constexpr double kIdleLimit = 30;          // seconds a scene may stay after its script
 constexpr float kStickReach = 200;         // pixels from the stick's origin: full deflection
-constexpr float kCornerReached = 0.25f;    // metres: steer on to the next corner
+constexpr float kCornerReached = 0.1f;     // metres: steer on to the next corner
 
 /// The object at a scene path (top object name, then child names), active or not.
 GameObject* FindPath(const std::string& path) {

@@ -110,6 +110,7 @@ GlDevice::~GlDevice() {
     });
     _textures.ForEach([](GlTexture& t) { glDeleteTextures(1, &t.id); });
     glDeleteTextures(1, &_whiteTexture);
+    if (_fragmentQuery) glDeleteQueries(1, &_fragmentQuery);
 }
 
 std::string GlDevice::RendererName() const {

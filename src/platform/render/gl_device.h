@@ -89,7 +89,7 @@ public:
     void Finish() override { glFinish(); }
 
 protected:
-    FrameStats Execute(const DrawList& frame) override;
+    FrameStats Execute(const DrawList& frame, std::span<const DrawItem* const> order) override;
 
 private:
     bool AllocateTarget(GlTarget& target, int width, int height);
@@ -106,6 +106,7 @@ private:
     HandlePool<RenderTargetHandle, GlTarget> _targets;
     RenderTargetHandle _screen;
     GLuint _whiteTexture = 0;
+    GLuint _fragmentQuery = 0;  // made on the first counted frame
 };
 
 }  // namespace lt::gpu

@@ -82,7 +82,7 @@ void GlDevice::ApplyProperties(const GlShader& shader, const DrawItem& item) {
     });
 }
 
-FrameStats GlDevice::Execute(const DrawList& frame) {
+FrameStats GlDevice::Execute(const DrawList& frame, std::span<const DrawItem* const> order) {
     FrameStats stats;
     const GlTarget* target = BindTarget(frame.Target(), GL_FRAMEBUFFER);
     if (!target) {
@@ -101,10 +101,14 @@ FrameStats GlDevice::Execute(const DrawList& frame) {
         clear |= GL_DEPTH_BUFFER_BIT;
     }
     if (clear) glClear(clear);
+    if (CountingFragments()) {
+        if (!_fragmentQuery) glGenQueries(1, &_fragmentQuery);
+        BeginSampleCount(_fragmentQuery);
+    }
 
     const Lighting& light = frame.LightingSetup();
     const GlShader* current = nullptr;
-    for (const DrawItem* item : frame.Sorted()) {
+    for (const DrawItem* item : order) {
         const GlMesh* mesh = _meshes.Find(item->mesh);
         const GlShader* shader = _shaders.Find(item->material.shader);
         if (!mesh || !shader) {
@@ -136,6 +140,7 @@ FrameStats GlDevice::Execute(const DrawList& frame) {
         ++stats.draws;
         stats.triangles += mesh->indexCount / 3;
     }
+    if (CountingFragments()) AddFragments(EndSampleCount(_fragmentQuery));
     glBindVertexArray(0);
     glUseProgram(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -59,8 +59,9 @@ struct FrameRecord {
 /// Frames from kStageChangeLead before a stage's start to kStageSettle after it (the level's
 /// first stage included) change the stage: the next stage is made ready as the player nears its
 /// gate, the gate closes behind the player (its obstacle carving the path mesh as it moves), the
-/// stage's path mesh is baked, the joystick and bubbles open, analytics are sent. The others are
-/// steady frames, which must not allocate.
+/// stage's path mesh is baked, the joystick and bubbles open, analytics are sent. So do the
+/// level's last kStageSettle frames (the last stage ends, the next scene is loaded). The others
+/// are steady frames, which must not allocate.
 std::vector<bool> SteadyFrames(const std::vector<FrameRecord>& frames) {
     std::vector<bool> steady(frames.size(), true);
     for (size_t i = 0; i < frames.size(); ++i) {
@@ -68,6 +69,8 @@ std::vector<bool> SteadyFrames(const std::vector<FrameRecord>& frames) {
         const size_t from = i > kStageChangeLead ? i - kStageChangeLead : 0;
         for (size_t j = from; j < std::min(frames.size(), i + kStageSettle); ++j) steady[j] = false;
     }
+    for (size_t j = frames.size() > kStageSettle ? frames.size() - kStageSettle : 0; j < frames.size(); ++j)
+        steady[j] = false;
     return steady;
 }
 

@@ -52,7 +52,9 @@ std::span<const DrawItem* const> DrawList::Sorted() const {
         if (a->camera != b->camera) return a->camera < b->camera;
         const bool aBlend = a->material.blend != BlendMode::Opaque, bBlend = b->material.blend != BlendMode::Opaque;
         if (aBlend != bBlend) return bBlend;
-        if (aBlend && a->depth != b->depth) return a->depth > b->depth;
+        // Opaque nearest first, so the depth test turns away what lies behind before it is shaded;
+        // blended farthest first, so each blends over what is behind it.
+        if (a->depth != b->depth) return aBlend ? a->depth > b->depth : a->depth < b->depth;
         return a < b;
     });
     return _order;

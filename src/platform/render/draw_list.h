@@ -1,7 +1,8 @@
 #pragma once
 // One frame's queued draws, and the order they run in: camera by camera (in the order their
-// view-projection was set), opaque draws in submission order, then alpha-blended draws from the
-// farthest to the nearest (view-space depth of the model's origin; ties keep submission order).
+// view-projection was set), opaque draws from the nearest to the farthest, then alpha-blended
+// draws from the farthest to the nearest (view-space depth of the model's origin; ties keep
+// submission order).
 // A device keeps one list and begins it again each frame, so the items' room (and the room of
 // their materials' values) is reused and a steady frame allocates nothing.
 

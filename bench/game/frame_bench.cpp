@@ -3,10 +3,12 @@
 //   frame.level_cpu_ms          the main thread's CPU time (CLOCK_THREAD_CPUTIME_ID) for the
 //                               engine's frame (simulation and the scene's render submission) and
 //                               the UI's submission, mean over the level; the busiest stage's
-//                               mean beside it. The rasteriser (the GPU's share) is left out: the
-//                               frame waits for it (Finish) outside the measured span, and
-//                               llvmpipe rasterises on threads of its own. llvmpipe shades
-//                               vertices on the submitting thread, which a phone's GPU would do.
+//                               mean beside it. The GPU's share is left out: the frame waits for
+//                               the rasteriser (Finish) outside the measured span, and the time
+//                               inside the GL backend's frames (the device counts it) is taken
+//                               off, as llvmpipe shades vertices on the submitting thread there.
+//   frame.level_gl_cpu_ms       that GL backend time on the main thread, mean per frame: the
+//                               driver's share and llvmpipe's vertex stage.
 //   render.level_draw_calls     draws per frame (every camera's pass and the UI's), counted in
 //                               the render device; mean and maximum.
 //   render.level_state_changes  draws that switch shader, blend, culling or textures, as the
@@ -41,7 +43,7 @@ double ThreadCpuSeconds() {
 
 struct FrameRecord {
     const void* stage = nullptr;
-    double cpuSeconds = 0;
+    double cpuSeconds = 0, glSeconds = 0;
     double draws = 0, stateChanges = 0, triangles = 0, fragments = 0;
 };
 
@@ -62,7 +64,8 @@ std::string PlayLevel(LevelSession& session, std::vector<FrameRecord>& records) 
         device.Finish();
         if (session.SceneSwitched()) break;  // the frame that leaves builds the next scene
         const lt::gpu::DeviceCounters& after = device.counters();
-        records.push_back({session.CurrentStage(), cpu, static_cast<double>(after.draws - before.draws),
+        const double gl = after.backendCpuSeconds - before.backendCpuSeconds;
+        records.push_back({session.CurrentStage(), cpu - gl, gl, static_cast<double>(after.draws - before.draws),
                            static_cast<double>(after.stateChanges - before.stateChanges),
                            static_cast<double>(after.triangles - before.triangles),
                            static_cast<double>(after.fragments - before.fragments)});
@@ -124,6 +127,7 @@ void BM_LevelFrameCost(benchmark::State& state) {
         }
     }
     auto cpu = [](const FrameRecord& f) { return f.cpuSeconds; };
+    auto gl = [](const FrameRecord& f) { return f.glSeconds; };
     auto draws = [](const FrameRecord& f) { return f.draws; };
     auto changes = [](const FrameRecord& f) { return f.stateChanges; };
     auto triangles = [](const FrameRecord& f) { return f.triangles; };
@@ -131,6 +135,7 @@ void BM_LevelFrameCost(benchmark::State& state) {
     using lt::bench::Value;
     state.counters["frame.level_cpu_ms"] = Value(Mean(timed, cpu));
     state.counters["frame.level_busiest_stage_cpu_ms"] = Value(BusiestStage(timed, cpu));
+    state.counters["frame.level_gl_cpu_ms"] = Value(Mean(timed, gl));
     state.counters["render.level_draw_calls"] = Value(Mean(timed, draws));
     state.counters["render.level_max_draw_calls"] = Value(Max(timed, draws));
     state.counters["render.level_state_changes"] = Value(Mean(timed, changes));

@@ -1,5 +1,7 @@
 #include "platform/render/render_device.h"
 
+#include <time.h>
+
 #include <algorithm>
 
 #include "platform/core/log.h"
@@ -108,6 +110,10 @@ void RenderDevice::Draw(MeshHandle mesh, const Material& material, const Matrix4
     _frame.Add(mesh, material, model, overrides);
 }
 
+namespace {
+double ThreadCpuSeconds();
+}
+
 FrameStats RenderDevice::EndFrame() {
     if (!_frameOpen) {
         LogErrorOnce("render: EndFrame: no frame was begun; ignored");
@@ -115,7 +121,9 @@ FrameStats RenderDevice::EndFrame() {
     }
     _frameOpen = false;
     const std::span<const DrawItem* const> order = _frame.Sorted();
+    const double start = ThreadCpuSeconds();
     FrameStats stats = Execute(_frame, order);
+    _counters.backendCpuSeconds += ThreadCpuSeconds() - start;
     if (stats.draws > 0) stats.stateChanges = CountStateChanges(order);
     ++_counters.frames;
     _counters.draws += stats.draws;
@@ -125,6 +133,12 @@ FrameStats RenderDevice::EndFrame() {
 }
 
 namespace {
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 /// The draw's textures in the order its values name them (a property block's after the
 /// material's); two draws with equal sequences bind the same textures.

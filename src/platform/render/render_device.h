@@ -74,6 +74,9 @@ struct DeviceCounters {
     std::int64_t triangles = 0;
     std::int64_t stateChanges = 0;
     std::int64_t fragments = 0;  // while fragment counting is on (GL devices only)
+    /// The calling thread's CPU time inside the backend's frames (the GL driver and, on a
+    /// software renderer, its vertex stage), apart from what the engine spends before them.
+    double backendCpuSeconds = 0;
 };
 
 class RenderDevice {

@@ -9,6 +9,8 @@
 //                               off, as llvmpipe shades vertices on the submitting thread there.
 //   frame.level_gl_cpu_ms       that GL backend time on the main thread, mean per frame: the
 //                               driver's share and llvmpipe's vertex stage.
+//   frame.level_frame_allocations  heap allocations of the main thread per frame (malloc and
+//                               all above it, the GL driver's included), mean over the level.
 //   render.level_draw_calls     draws per frame (every camera's pass and the UI's), counted in
 //                               the render device; mean and maximum.
 //   render.level_state_changes  draws that switch shader, blend, culling or textures, as the
@@ -27,6 +29,7 @@
 
 #include "game/level_session.h"
 #include "platform/render/render_device.h"
+#include "support/allocation_counter.h"
 #include "support/metric_reporter.h"
 
 namespace {
@@ -44,7 +47,7 @@ double ThreadCpuSeconds() {
 struct FrameRecord {
     const void* stage = nullptr;
     double cpuSeconds = 0, glSeconds = 0;
-    double draws = 0, stateChanges = 0, triangles = 0, fragments = 0;
+    double draws = 0, stateChanges = 0, triangles = 0, fragments = 0, allocations = 0;
 };
 
 /// Plays the level once, one record per frame; an error when it fails.
@@ -57,10 +60,12 @@ std::string PlayLevel(LevelSession& session, std::vector<FrameRecord>& records) 
     for (;;) {
         if (!session.Autoplay()) return session.failure();
         const lt::gpu::DeviceCounters before = device.counters();
+        const size_t allocationsBefore = lt::bench::Allocations();
         const double start = ThreadCpuSeconds();
         engine.Step(LevelSession::kFrameTime);
         host.DrawUi();
         const double cpu = ThreadCpuSeconds() - start;
+        const double allocations = static_cast<double>(lt::bench::Allocations() - allocationsBefore);
         device.Finish();
         if (session.SceneSwitched()) break;  // the frame that leaves builds the next scene
         const lt::gpu::DeviceCounters& after = device.counters();
@@ -68,7 +73,7 @@ std::string PlayLevel(LevelSession& session, std::vector<FrameRecord>& records) 
         records.push_back({session.CurrentStage(), cpu - gl, gl, static_cast<double>(after.draws - before.draws),
                            static_cast<double>(after.stateChanges - before.stateChanges),
                            static_cast<double>(after.triangles - before.triangles),
-                           static_cast<double>(after.fragments - before.fragments)});
+                           static_cast<double>(after.fragments - before.fragments), allocations});
         if (records.size() > kFrameLimit) return "the level did not end within ten minutes of game time";
     }
     if (!session.firstError().empty()) return "the level logged an error: " + session.firstError();
@@ -128,6 +133,7 @@ void BM_LevelFrameCost(benchmark::State& state) {
     }
     auto cpu = [](const FrameRecord& f) { return f.cpuSeconds; };
     auto gl = [](const FrameRecord& f) { return f.glSeconds; };
+    auto allocations = [](const FrameRecord& f) { return f.allocations; };
     auto draws = [](const FrameRecord& f) { return f.draws; };
     auto changes = [](const FrameRecord& f) { return f.stateChanges; };
     auto triangles = [](const FrameRecord& f) { return f.triangles; };
@@ -136,6 +142,7 @@ void BM_LevelFrameCost(benchmark::State& state) {
     state.counters["frame.level_cpu_ms"] = Value(Mean(timed, cpu));
     state.counters["frame.level_busiest_stage_cpu_ms"] = Value(BusiestStage(timed, cpu));
     state.counters["frame.level_gl_cpu_ms"] = Value(Mean(timed, gl));
+    state.counters["frame.level_frame_allocations"] = Value(Mean(timed, allocations));
     state.counters["render.level_draw_calls"] = Value(Mean(timed, draws));
     state.counters["render.level_max_draw_calls"] = Value(Max(timed, draws));
     state.counters["render.level_state_changes"] = Value(Mean(timed, changes));

@@ -107,7 +107,11 @@ FrameStats GlDevice::Execute(const DrawList& frame, std::span<const DrawItem* co
     }
 
     const Lighting& light = frame.LightingSetup();
+    // What the draw before set up; a draw changes only what differs (the first sets everything).
     const GlShader* current = nullptr;
+    const GlMesh* boundMesh = nullptr;
+    int blend = -1, culling = -1, cameraSet = -1;
+    Matrix4x4 viewProjection(1);
     for (const DrawItem* item : order) {
         const GlMesh* mesh = _meshes.Find(item->mesh);
         const GlShader* shader = _shaders.Find(item->material.shader);
@@ -116,6 +120,10 @@ FrameStats GlDevice::Execute(const DrawList& frame, std::span<const DrawItem* co
             ++stats.skipped;
             continue;
         }
+        if (item->camera != cameraSet) {
+            const CameraSetup& camera = frame.Cameras()[item->camera];
+            viewProjection = camera.projection * camera.view;
+        }
         if (shader != current) {
             current = shader;
             glUseProgram(shader->program);
@@ -123,19 +131,30 @@ FrameStats GlDevice::Execute(const DrawList& frame, std::span<const DrawItem* co
             glUniform4f(shader->lightColor, light.color.r, light.color.g, light.color.b, light.color.a);
             glUniform4f(shader->ambientColor, light.ambient.r, light.ambient.g, light.ambient.b, light.ambient.a);
             glUniform1f(shader->time, ShaderTime());
+            cameraSet = -1;  // the new program has not had this camera's matrix
         }
-        const CameraSetup& camera = frame.Cameras()[item->camera];
-        const Matrix4x4 viewProjection = camera.projection * camera.view;
+        if (item->camera != cameraSet) {
+            glUniformMatrix4fv(shader->matrixVP, 1, GL_FALSE, glm::value_ptr(viewProjection));
+            cameraSet = item->camera;
+        }
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item->model)));
         glUniformMatrix4fv(shader->objectToWorld, 1, GL_FALSE, glm::value_ptr(item->model));
-        glUniformMatrix4fv(shader->matrixVP, 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniformMatrix3fv(shader->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         ApplyProperties(*shader, *item);
 
-        SetBlend(item->material.blend);
-        if (item->material.doubleSided) glDisable(GL_CULL_FACE);
-        else glEnable(GL_CULL_FACE);
-        glBindVertexArray(mesh->vertexArray);
+        if (const int itemBlend = static_cast<int>(item->material.blend); itemBlend != blend) {
+            SetBlend(item->material.blend);
+            blend = itemBlend;
+        }
+        if (const int itemCulling = item->material.doubleSided ? 0 : 1; itemCulling != culling) {
+            if (itemCulling) glEnable(GL_CULL_FACE);
+            else glDisable(GL_CULL_FACE);
+            culling = itemCulling;
+        }
+        if (mesh != boundMesh) {
+            glBindVertexArray(mesh->vertexArray);
+            boundMesh = mesh;
+        }
         glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats.draws;
         stats.triangles += mesh->indexCount / 3;

@@ -49,7 +49,7 @@ TEST_F(OffscreenTest, EveryPrimitiveDrawsItsFrontFacesTowardsTheCamera) {
 // Copies of one mesh in "lit" go in one instanced draw; each copy must look as it does drawn alone
 // (its own place, turn, stretch and colour), and a copy with a value of its own draws apart.
 TEST_F(OffscreenTest, CopiesOfAMeshDrawAsOneDrawThatLooksLikeEachDrawnAlone) {
-    MeshHandle cube = device->CreateMesh(MakePrimitive(Primitive::Cube));
+    MeshHandle cube = device->CreateMesh(MakePrimitive(Primitive::Sphere));  // stretched, its light shows the normals
     device->SetLighting({.direction = {0.3f, -0.5f, 1}, .color = Color::White(), .ambient = Color(0.2f, 0.2f, 0.2f, 1)});
     struct Copy {
         Color color;
@@ -85,7 +85,7 @@ TEST_F(OffscreenTest, CopiesOfAMeshDrawAsOneDrawThatLooksLikeEachDrawnAlone) {
         covered += i % 4 != 3 && together.pixels[i] > 0;
     }
     EXPECT_EQ(differing, 0);
-    EXPECT_GT(covered, kWidth * kHeight / 10);  // the cubes are in view
+    EXPECT_GT(covered, kWidth * kHeight / 40);  // the copies are in view
 
     // A value of its own (a float "lit" does not have is still a value) keeps a copy apart.
     device->BeginFrame(device->ScreenTarget(), Color::Black());

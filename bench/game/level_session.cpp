@@ -7,13 +7,16 @@
 #include "platform/core/log.h"
 #include "platform/data/scene_manager.h"
 #include "platform/input/input.h"
+#include "segments/segment.h"
+#include "segments/segment_controller.h"
 #include "shell/consent.h"
 #include "shell/preference_manager.h"
+#include "shell/scene_instance.h"
 #include "shell/scene_system.h"
 
 namespace lt::bench {
 
-std::unique_ptr<LevelSession> LevelSession::Start(gpu::Backend backend, std::string& error) {
+std::unique_ptr<LevelSession> LevelSession::Start(gpu::Backend backend, std::string& error, Vector2Int screen) {
     std::unique_ptr<LevelSession> session(new LevelSession());
     SetLogToStandardError(false);
     session->_logSink = AddLogSink([raw = session.get()](LogLevel level, std::string_view line) {
@@ -30,7 +33,9 @@ std::unique_ptr<LevelSession> LevelSession::Start(gpu::Backend backend, std::str
         return nullptr;
     }
     session->_dataFolder = folder;
-    session->_host = app::GameHost::Start({session->_content, session->_dataFolder, 1, backend}, error);
+    session->_host = app::GameHost::Start(
+        {.content = session->_content, .dataFolder = session->_dataFolder, .seed = 1, .backend = backend, .screen = screen},
+        error);
     if (!session->_host) return nullptr;
     lifetrail::Consent::Answer(true, true);  // a session plays itself, as `play --headless` does
 
@@ -91,6 +96,11 @@ void LevelSession::LoadLevel() {
     SceneManagement().LoadScene(_levelIndex);
     engine().Step(kFrameTime);
     _scenes->Switched();
+}
+
+const void* LevelSession::CurrentStage() const {
+    const lifetrail::SegmentController* controller = lifetrail::SceneInstance<lifetrail::SegmentController>::Find();
+    return controller ? controller->CurrentSegment().Get() : nullptr;
 }
 
 bool LevelSession::Autoplay() {

@@ -24,7 +24,8 @@ public:
 
     /// Null with `error` when the game does not start, the content has no first level or the
     /// game does not reach it. On success the level is the active scene.
-    static std::unique_ptr<LevelSession> Start(gpu::Backend backend, std::string& error);
+    static std::unique_ptr<LevelSession> Start(gpu::Backend backend, std::string& error,
+                                               Vector2Int screen = app::kPhoneScreen);
     ~LevelSession();
 
     app::GameHost& host() { return *_host; }
@@ -39,6 +40,9 @@ public:
     const std::string& failure() const { return _autoplay->failure(); }
     /// True once after each scene switch: the level's end, when it follows LoadLevel.
     bool SceneSwitched() { return _scenes->Switched(); }
+    /// The stage being played: the level's current segment (null before the first starts). Stage
+    /// changes tell the frames that build and tear down from the steady ones.
+    const void* CurrentStage() const;
     /// The first error line the game logged; empty while it logged none. The log stays off
     /// standard error, which carries only the figures' own messages.
     const std::string& firstError() const { return _firstError; }

@@ -1,29 +1,57 @@
 #include "support/allocation_counter.h"
 
-#include <atomic>
+#include <cerrno>
 #include <cstdlib>
-#include <new>
+
+// Counted at malloc, not at operator new: Bullet, Recast/Detour and SQLite allocate through the C
+// library, and a frame that allocates there hitches as much. glibc's own entry points do the work.
+// Counts are per thread: the mixer's and the rasteriser's threads allocate on their own clocks.
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* p, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void __libc_free(void* p);
+}
 
 namespace {
-std::atomic<size_t> g_allocatedBytes{0};
-std::atomic<size_t> g_allocations{0};
+thread_local size_t t_allocatedBytes = 0;
+thread_local size_t t_allocations = 0;
+
+void Count(size_t bytes) {
+    t_allocatedBytes += bytes;
+    ++t_allocations;
+}
 }  // namespace
 
-// malloc and free pair up, whatever g++ infers from inlining.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(size_t size) {
-    g_allocatedBytes.fetch_add(size, std::memory_order_relaxed);
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
+extern "C" {
+void* malloc(size_t size) {
+    Count(size);
+    return __libc_malloc(size);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+void* calloc(size_t count, size_t size) {
+    Count(count * size);
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, size_t size) {
+    Count(size);
+    return __libc_realloc(p, size);
+}
+void* memalign(size_t alignment, size_t size) {
+    Count(size);
+    return __libc_memalign(alignment, size);
+}
+void* aligned_alloc(size_t alignment, size_t size) { return memalign(alignment, size); }
+int posix_memalign(void** out, size_t alignment, size_t size) {
+    void* p = memalign(alignment, size);
+    if (!p) return ENOMEM;
+    *out = p;
+    return 0;
+}
+void free(void* p) { __libc_free(p); }
+}
 
 namespace lt::bench {
-size_t AllocatedBytes() { return g_allocatedBytes.load(std::memory_order_relaxed); }
-size_t Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+size_t AllocatedBytes() { return t_allocatedBytes; }
+size_t Allocations() { return t_allocations; }
 }  // namespace lt::bench

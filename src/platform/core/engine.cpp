@@ -1,6 +1,7 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "platform/core/hierarchy_version.h"
@@ -28,6 +29,11 @@ void Call(Component& component, const char* name, F&& call) {
 
 }  // namespace
 
+size_t detail::NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 Engine::Engine(const EngineSettings& settings) {
     if (g_current) throw std::logic_error("core: an Engine exists already; only one may exist at a time");
     g_current = this;
@@ -41,6 +47,7 @@ Engine::Engine(const EngineSettings& settings) {
 
 Engine::~Engine() {
     DestroyAll();
+    _systemBySlot.clear();  // systems that look for others as they go find the ones still there
     _systems.clear();
     _joiningSystems.clear();
     RunStaticResets();

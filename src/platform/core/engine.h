@@ -43,6 +43,16 @@ public:
     virtual void Render() {}
 };
 
+namespace detail {
+/// A small number of its own for each system type, handed out on first use.
+size_t NextSystemSlot();
+template <class S>
+size_t SystemSlot() {
+    static const size_t slot = NextSystemSlot();
+    return slot;
+}
+}  // namespace detail
+
 struct EngineSettings {
     uint32_t seed = 1;
     float fixedDeltaTime = 0.02f;
@@ -107,10 +117,17 @@ public:
         auto system = std::make_unique<S>();
         S& ref = *system;
         AddSystem(typeid(S), S::kOrder, std::move(system));
+        const size_t slot = detail::SystemSlot<S>();
+        if (slot >= _systemBySlot.size()) _systemBySlot.resize(slot + 1, nullptr);
+        _systemBySlot[slot] = &ref;
         return ref;
     }
     template <class S>
     S* FindSystem() {
+        // Systems are asked for all the time (every X::Current()); the slot spares comparing
+        // type names along the list.
+        if (const size_t slot = detail::SystemSlot<S>(); slot < _systemBySlot.size() && _systemBySlot[slot])
+            return static_cast<S*>(_systemBySlot[slot]);
         for (auto* list : {&_systems, &_joiningSystems})
             for (auto& entry : *list)
                 if (entry.type == typeid(S)) return static_cast<S*>(entry.system.get());
@@ -183,6 +200,7 @@ private:
     std::vector<std::function<void()>> _deferred, _deferredBatch;
     std::vector<SystemEntry> _systems;
     std::vector<SystemEntry> _joiningSystems;  // made during a pass over _systems
+    std::vector<EngineSystem*> _systemBySlot;   // by detail::SystemSlot; empty while closing
     int _systemPasses = 0;
 };
 

@@ -20,6 +20,8 @@ struct NavGeometry {
     struct Solid {
         std::vector<Vector3> footprint;  // convex, y ignored
         float minY = 0, maxY = 0;
+
+        bool operator==(const Solid&) const = default;
     };
 
     std::vector<Vector3> vertices;
@@ -33,6 +35,8 @@ struct NavGeometry {
     void AddMesh(const Transform& transform, const std::vector<Vector3>& localVertices, const std::vector<int>& indices);
     /// The bounds of every vertex; false when there is none.
     bool Bounds(Vector3& min, Vector3& max) const;
+
+    bool operator==(const NavGeometry&) const = default;
 };
 
 class NavMeshGeometrySource {

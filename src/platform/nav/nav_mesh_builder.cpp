@@ -26,6 +26,40 @@ int Log2Ceil(unsigned v) {
     return bits;
 }
 
+using LayerBlob = std::vector<unsigned char>;
+
+/// The layers of the last build and what they were built from. A stage's surface is built twice
+/// over the same geometry (when the stage moves into place and again when it starts); the second
+/// build adds the same layers to its cache instead of rasterising them again, so the mesh comes
+/// out the same. Per thread: builds on different threads keep apart.
+struct LastBuild {
+    NavMeshBuildSettings settings;
+    NavGeometry geometry;
+    std::vector<LayerBlob> layers;  // in the order they were added to the cache
+    bool valid = false;
+
+    bool Matches(const NavMeshBuildSettings& s, const NavGeometry& g) const {
+        return valid && settings == s && geometry == g;
+    }
+    bool AddTo(dtTileCache& cache) const {
+        for (const LayerBlob& blob : layers) {
+            auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(blob.size()), DT_ALLOC_PERM));
+            if (!data) return false;
+            std::memcpy(data, blob.data(), blob.size());
+            if (dtStatusFailed(cache.addTile(data, static_cast<int>(blob.size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+                dtFree(data);
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+LastBuild& LastBuildOnThisThread() {
+    static thread_local LastBuild last;
+    return last;
+}
+
 struct TileBuilder {
     const NavMeshBuildSettings& settings;
     const NavGeometry& geometry;
@@ -33,6 +67,7 @@ struct TileBuilder {
     rcContext context{false};
     std::vector<unsigned char> areas;
     std::vector<int> tileTriangles;
+    std::vector<LayerBlob>* kept = nullptr;  // every layer added, copied here
 
     TileBuilder(const NavMeshBuildSettings& s, const NavGeometry& g) : settings(s), geometry(g) {
         config.cs = s.cellSize;
@@ -119,6 +154,7 @@ struct TileBuilder {
             if (dtStatusFailed(dtBuildTileCacheLayer(cache.getCompressor(), &header, layer.heights, layer.areas,
                                                      layer.cons, &data, &dataSize)))
                 return Fail(error, "could not store a tile layer");
+            if (kept) kept->emplace_back(data, data + dataSize);
             if (dtStatusFailed(cache.addTile(data, dataSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
                 dtFree(data);
                 return Fail(error, "could not add a tile layer to the cache");
@@ -219,9 +255,23 @@ std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshBuildSettings& settin
         return nullptr;
     }
 
-    for (int ty = 0; ty < tilesZ; ++ty)
-        for (int tx = 0; tx < tilesX; ++tx)
-            if (!builder.AddTileLayers(*data->tileCache, tx, ty, error)) return nullptr;
+    LastBuild& last = LastBuildOnThisThread();
+    if (last.Matches(settings, geometry)) {
+        if (!last.AddTo(*data->tileCache)) {
+            error = "could not add a tile layer to the cache";
+            return nullptr;
+        }
+    } else {
+        last.valid = false;
+        last.layers.clear();
+        builder.kept = &last.layers;
+        for (int ty = 0; ty < tilesZ; ++ty)
+            for (int tx = 0; tx < tilesX; ++tx)
+                if (!builder.AddTileLayers(*data->tileCache, tx, ty, error)) return nullptr;
+        last.settings = settings;
+        last.geometry = geometry;
+        last.valid = true;
+    }
     for (int ty = 0; ty < tilesZ; ++ty)
         for (int tx = 0; tx < tilesX; ++tx)
             if (dtStatusFailed(data->tileCache->buildNavMeshTilesAt(tx, ty, data->navMesh))) {

@@ -20,6 +20,8 @@ struct NavMeshBuildSettings {
     float minRegionArea = 2.0f;  // square metres; smaller islands are dropped
     int maxObstacles = 128;
     int maxAgents = 128;
+
+    bool operator==(const NavMeshBuildSettings&) const = default;
 };
 
 /// The new mesh, or null with the reason in error.

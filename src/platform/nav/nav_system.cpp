@@ -227,6 +227,32 @@ void NavSystem::RemoveObstacle(NavMeshObstacle& obstacle) {
 }
 
 void NavSystem::Carve(NavMeshObstacle& obstacle) {
+    AddHoles(obstacle);
+    ApplyChangedSurfaces();
+}
+
+void NavSystem::Uncarve(NavMeshObstacle& obstacle) {
+    RemoveHoles(obstacle);
+    ApplyChangedSurfaces();
+}
+
+void NavSystem::Recarve(NavMeshObstacle& obstacle) {
+    RemoveHoles(obstacle);
+    AddHoles(obstacle);
+    ApplyChangedSurfaces();
+}
+
+void NavSystem::NoteChanged(NavMeshSurface& surface) {
+    if (std::find(_changedSurfaces.begin(), _changedSurfaces.end(), &surface) == _changedSurfaces.end())
+        _changedSurfaces.push_back(&surface);
+}
+
+void NavSystem::ApplyChangedSurfaces() {
+    for (NavMeshSurface* surface : _changedSurfaces) ApplyObstacleChanges(*surface);
+    _changedSurfaces.clear();
+}
+
+void NavSystem::AddHoles(NavMeshObstacle& obstacle) {
     const Transform& transform = obstacle.transform();
     const Vector3 scale = glm::abs(transform.lossyScale());
     const Vector3 center = transform.TransformPoint(obstacle.center);
@@ -272,18 +298,18 @@ void NavSystem::Carve(NavMeshObstacle& obstacle) {
             continue;
         }
         obstacle._carves.push_back({surface, added});
-        ApplyObstacleChanges(*surface);
+        NoteChanged(*surface);
     }
     obstacle._carvedPosition = center;
     obstacle._carvedVersion = transform.worldVersion();
     obstacle._carved = true;
 }
 
-void NavSystem::Uncarve(NavMeshObstacle& obstacle) {
+void NavSystem::RemoveHoles(NavMeshObstacle& obstacle) {
     for (const NavMeshObstacle::Carve& carve : obstacle._carves) {
         NavMeshSurface* surface = carve.surface.Get();
         if (!surface || !surface->data()) continue;
-        if (RemoveHole(obstacle, *surface, carve.obstacle)) ApplyObstacleChanges(*surface);
+        if (RemoveHole(obstacle, *surface, carve.obstacle)) NoteChanged(*surface);
     }
     obstacle._carves.clear();
     obstacle._carved = false;
@@ -316,8 +342,7 @@ void NavSystem::SyncObstacles() {
         if (carved && transform.worldVersion() == obstacle->_carvedVersion) continue;
         const Vector3 center = transform.TransformPoint(obstacle->center);
         if (carved && Distance(center, obstacle->_carvedPosition) < obstacle->carvingMoveThreshold) continue;
-        Uncarve(*obstacle);
-        Carve(*obstacle);
+        Recarve(*obstacle);
     }
 }
 

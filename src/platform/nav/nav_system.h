@@ -54,6 +54,15 @@ public:
 private:
     void Carve(NavMeshObstacle& obstacle);
     void Uncarve(NavMeshObstacle& obstacle);
+    /// A moved obstacle: its old holes and its new ones in one rebuild of the tiles they touch.
+    void Recarve(NavMeshObstacle& obstacle);
+    /// Queue the obstacle's holes where it stands now, or the removal of the ones it has, noting
+    /// each surface whose tiles must be rebuilt in _changedSurfaces.
+    void AddHoles(NavMeshObstacle& obstacle);
+    void RemoveHoles(NavMeshObstacle& obstacle);
+    void NoteChanged(NavMeshSurface& surface);
+    /// Rebuilds the tiles of every surface in _changedSurfaces and empties it.
+    void ApplyChangedSurfaces();
     /// Queues the removal of one of the obstacle's holes in the surface; false (logged) if refused.
     bool RemoveHole(const NavMeshObstacle& obstacle, const NavMeshSurface& surface, uint32_t hole);
     /// Applies the surface's queued obstacle changes, logging a tile that could not be rebuilt.
@@ -66,6 +75,7 @@ private:
     std::vector<Ref<NavMeshAgent>> _agents;
     std::vector<Ref<NavMeshObstacle>> _obstacles;
     std::vector<Ref<NavMeshAgent>> _agentSnapshot;  // FrameUpdate's
+    std::vector<NavMeshSurface*> _changedSurfaces;  // kept for its room
 };
 
 }  // namespace lt

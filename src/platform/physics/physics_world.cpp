@@ -7,6 +7,7 @@
 #include "platform/physics/character_joint.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/bullet_pool.h"
 #include "platform/physics/world_impl.h"
 
 namespace lt {
@@ -97,6 +98,7 @@ int Depth(const Transform& transform) {
 // ---- Impl: setup ----
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : owner(owner) {
+    (void)detail::BulletUsesPool();
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();

@@ -105,6 +105,42 @@ void main() {
 }
 )";
 
+// "lit" for many copies of one mesh in one draw: each copy's model matrix and _BaseColor come
+// from the instance attributes (locations 4-7 and 8) instead of uniforms.
+constexpr const char* kInstancedVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec2 a_UV;
+layout(location = 4) in mat4 a_ObjectToWorld;
+layout(location = 8) in vec4 a_BaseColor;
+uniform mat4 lt_MatrixVP;
+out vec3 v_Normal;
+out vec2 v_UV;
+out vec4 v_BaseColor;
+void main() {
+    v_Normal = transpose(inverse(mat3(a_ObjectToWorld))) * a_Normal;
+    v_UV = a_UV;
+    v_BaseColor = a_BaseColor;
+    gl_Position = lt_MatrixVP * (a_ObjectToWorld * vec4(a_Position, 1.0));
+}
+)";
+
+constexpr const char* kLitInstancedFragment = R"(#version 330 core
+in vec3 v_Normal;
+in vec2 v_UV;
+in vec4 v_BaseColor;
+uniform sampler2D _BaseMap;
+uniform vec3 lt_LightDirection;
+uniform vec4 lt_LightColor;
+uniform vec4 lt_AmbientColor;
+out vec4 o_Color;
+void main() {
+    vec4 base = v_BaseColor * texture(_BaseMap, v_UV);
+    float diffuse = max(dot(normalize(v_Normal), -normalize(lt_LightDirection)), 0.0);
+    o_Color = vec4(base.rgb * (lt_AmbientColor.rgb + lt_LightColor.rgb * diffuse), base.a);
+}
+)";
+
 constexpr BuiltinShaderSource kBuiltins[] = {
     {"lit", kVertex, kLitFragment},
     {"unlit", kVertex, kUnlitFragment},
@@ -118,5 +154,7 @@ constexpr BuiltinShaderSource kBuiltins[] = {
 std::span<const BuiltinShaderSource> BuiltinShaders() { return kBuiltins; }
 
 const char* StandardVertexShader() { return kVertex; }
+
+BuiltinShaderSource InstancedLitShader() { return {"lit", kInstancedVertex, kLitInstancedFragment}; }
 
 }  // namespace lt::gpu

@@ -26,4 +26,8 @@ std::span<const BuiltinShaderSource> BuiltinShaders();
 /// only changes the fragment stage can reuse it.
 const char* StandardVertexShader();
 
+/// "lit" drawn instanced (GL devices): the model matrix and _BaseColor are per-instance
+/// attributes, locations 4-7 and 8.
+BuiltinShaderSource InstancedLitShader();
+
 }  // namespace lt::gpu

@@ -7,6 +7,9 @@
 #include <GLES3/gl3.h>
 namespace lt::gpu {
 inline constexpr int kGlVersionNeeded = 30;  // major * 10 + minor
+// WebGL2 tells only whether any sample passed: fragment counting counts nothing there.
+inline void BeginSampleCount(GLuint) {}
+inline long long EndSampleCount(GLuint) { return 0; }
 }
 #else
 #define GL_GLEXT_PROTOTYPES 1
@@ -14,5 +17,14 @@ inline constexpr int kGlVersionNeeded = 30;  // major * 10 + minor
 #include <GL/glext.h>
 namespace lt::gpu {
 inline constexpr int kGlVersionNeeded = 33;  // major * 10 + minor
+// Fragment counting: the samples that pass the depth test between the two calls.
+inline void BeginSampleCount(GLuint query) { glBeginQuery(GL_SAMPLES_PASSED, query); }
+/// Waits for the GPU to finish the counted draws.
+inline long long EndSampleCount(GLuint query) {
+    glEndQuery(GL_SAMPLES_PASSED);
+    GLuint64 samples = 0;
+    glGetQueryObjectui64v(query, GL_QUERY_RESULT, &samples);
+    return static_cast<long long>(samples);
+}
 }
 #endif

@@ -88,6 +88,12 @@ GlDevice::GlDevice(Backend kind, std::unique_ptr<GlContext> context, const Devic
             return;
         }
     }
+    _lit = FindShader("lit");
+    const BuiltinShaderSource instanced = InstancedLitShader();
+    _litInstanced.name = instanced.name;
+    std::string instancedError;
+    if (BuildGlShader(_litInstanced, instanced.vertex, instanced.fragment, instancedError)) glGenBuffers(1, &_instanceBuffer);
+    else LogError("render: the instanced 'lit' shader does not build (" + instancedError + "); each copy is drawn alone");
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glFrontFace(GL_CW);  // the meshes' front faces wind clockwise (left-handed frame)
@@ -110,6 +116,9 @@ GlDevice::~GlDevice() {
     });
     _textures.ForEach([](GlTexture& t) { glDeleteTextures(1, &t.id); });
     glDeleteTextures(1, &_whiteTexture);
+    if (_fragmentQuery) glDeleteQueries(1, &_fragmentQuery);
+    if (_litInstanced.program) glDeleteProgram(_litInstanced.program);
+    if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
 }
 
 std::string GlDevice::RendererName() const {

@@ -36,6 +36,7 @@ bool BuildGlShader(GlShader& shader, std::string_view vertexSource, std::string_
 struct GlMesh {
     GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     GLsizei indexCount = 0;
+    bool instanceAttributes = false;  // its vertex array reads the instance buffer too
 };
 
 struct GlTexture {
@@ -89,13 +90,21 @@ public:
     void Finish() override { glFinish(); }
 
 protected:
-    FrameStats Execute(const DrawList& frame) override;
+    FrameStats Execute(const DrawList& frame, std::span<const DrawItem* const> order) override;
 
 private:
     bool AllocateTarget(GlTarget& target, int width, int height);
     /// Binds the target for drawing or reading and returns its current size; null when stale.
     const GlTarget* BindTarget(RenderTargetHandle target, GLenum binding);
     void ApplyProperties(const GlShader& shader, const DrawItem& item);
+    /// Whether the draw can join an instanced "lit" draw: opaque "lit" with no value but
+    /// _BaseColor and _BaseMap.
+    bool Instanceable(const DrawItem& item) const;
+    /// The opaque draws after `first` in `order` (same camera) that share its mesh, culling and
+    /// texture, gathered into _batch with `first`; the ones taken are marked in _drawn.
+    void GatherBatch(std::span<const DrawItem* const> order, size_t first);
+    /// Draws _batch as one instanced draw.
+    void DrawBatch(GlMesh& mesh);
     void ApplyValue(const GlShader& shader, const GlUniform& uniform, const PropertyValue& value);
 
     Backend _kind;
@@ -106,6 +115,14 @@ private:
     HandlePool<RenderTargetHandle, GlTarget> _targets;
     RenderTargetHandle _screen;
     GLuint _whiteTexture = 0;
+    GLuint _fragmentQuery = 0;  // made on the first counted frame
+    // Instancing of "lit": its instanced program, the per-instance data and the draws it takes.
+    ShaderHandle _lit;
+    GlShader _litInstanced;
+    GLuint _instanceBuffer = 0;
+    std::vector<float> _instanceData;
+    std::vector<const DrawItem*> _batch;
+    std::vector<char> _drawn;  // by place in the frame's order
 };
 
 }  // namespace lt::gpu

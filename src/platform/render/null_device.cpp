@@ -108,14 +108,14 @@ public:
     void Finish() override {}
 
 protected:
-    FrameStats Execute(const DrawList& frame) override {
+    FrameStats Execute(const DrawList& frame, std::span<const DrawItem* const> order) override {
         FrameStats stats;
         if (!_targets.Find(frame.Target())) {
             LogErrorOnce("render: EndFrame: the frame's render target is null or destroyed; nothing drawn");
             stats.skipped = static_cast<int>(frame.Items().size());
             return stats;
         }
-        for (const DrawItem* item : frame.Sorted()) {
+        for (const DrawItem* item : order) {
             const NullMesh* mesh = _meshes.Find(item->mesh);
             const NullShader* shader = _shaders.Find(item->material.shader);
             if (!mesh || !shader) {

@@ -1,5 +1,7 @@
 #include "platform/render/render_device.h"
 
+#include <time.h>
+
 #include <algorithm>
 
 #include "platform/core/log.h"
@@ -84,37 +86,99 @@ TextureHandle RenderDevice::LoadTexture(const std::filesystem::path& path, Textu
 }
 
 void RenderDevice::BeginFrame(RenderTargetHandle target, std::optional<Color> clearColor, bool clearDepth) {
-    if (_frame) {
+    if (_frameOpen) {
         LogError("render: BeginFrame: the previous frame was not ended; its draws are dropped");
     }
-    _frame.emplace(target, clearColor, clearDepth, _lighting);
+    _frame.Begin(target, clearColor, clearDepth, _lighting);
+    _frameOpen = true;
 }
 
 void RenderDevice::SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection) {
-    if (!_frame) {
+    if (!_frameOpen) {
         LogErrorOnce("render: SetViewProjection: called outside BeginFrame/EndFrame; ignored");
         return;
     }
-    _frame->SetCamera(view, projection);
+    _frame.SetCamera(view, projection);
 }
 
 void RenderDevice::Draw(MeshHandle mesh, const Material& material, const Matrix4x4& model,
                         const MaterialProperties* overrides) {
-    if (!_frame) {
+    if (!_frameOpen) {
         LogErrorOnce("render: Draw: called outside BeginFrame/EndFrame; ignored");
         return;
     }
-    _frame->Add(mesh, material, model, overrides);
+    _frame.Add(mesh, material, model, overrides);
+}
+
+namespace {
+double ThreadCpuSeconds();
 }
 
 FrameStats RenderDevice::EndFrame() {
-    if (!_frame) {
+    if (!_frameOpen) {
         LogErrorOnce("render: EndFrame: no frame was begun; ignored");
         return {};
     }
-    FrameStats stats = Execute(*_frame);
-    _frame.reset();
+    _frameOpen = false;
+    const std::span<const DrawItem* const> order = _frame.Sorted();
+    const double start = ThreadCpuSeconds();
+    FrameStats stats = Execute(_frame, order);
+    _counters.backendCpuSeconds += ThreadCpuSeconds() - start;
+    if (stats.draws > 0) stats.stateChanges = CountStateChanges(order);
+    ++_counters.frames;
+    _counters.draws += stats.draws;
+    _counters.triangles += stats.triangles;
+    _counters.stateChanges += stats.stateChanges;
     return stats;
+}
+
+namespace {
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The draw's textures in the order its values name them (a property block's after the
+/// material's); two draws with equal sequences bind the same textures.
+template <class Visit>
+void ForEachTexture(const DrawItem& item, Visit visit) {
+    for (const MaterialProperties* values : {&item.material.properties, &item.overrides})
+        for (const MaterialProperties::Entry& entry : values->Entries())
+            if (const TextureHandle* texture = std::get_if<TextureHandle>(&entry.value)) visit(*texture);
+}
+
+bool SameTextures(const DrawItem& a, const DrawItem& b) {
+    constexpr int kCompared = 8;  // more than any shader here samples
+    TextureHandle first[kCompared];
+    int count = 0;
+    bool same = true;
+    ForEachTexture(a, [&](TextureHandle t) {
+        if (count < kCompared) first[count] = t;
+        ++count;
+    });
+    int index = 0;
+    ForEachTexture(b, [&](TextureHandle t) {
+        if (index >= count || (index < kCompared && !(first[index] == t))) same = false;
+        ++index;
+    });
+    return same && index == count;
+}
+
+}  // namespace
+
+int CountStateChanges(std::span<const DrawItem* const> order) {
+    int changes = 0;
+    const DrawItem* before = nullptr;
+    for (const DrawItem* item : order) {
+        if (!before || !(item->material.shader == before->material.shader) ||
+            item->material.blend != before->material.blend || item->material.doubleSided != before->material.doubleSided ||
+            !SameTextures(*item, *before))
+            ++changes;
+        before = item;
+    }
+    return changes;
 }
 
 }  // namespace lt::gpu

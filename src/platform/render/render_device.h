@@ -25,8 +25,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -61,7 +63,20 @@ struct TextureOptions {
 struct FrameStats {
     int draws = 0;
     int triangles = 0;
-    int skipped = 0;  // draws whose mesh or shader handle was null or stale
+    int skipped = 0;       // draws whose mesh or shader handle was null or stale
+    int stateChanges = 0;  // draws that change what the one before set up (see CountStateChanges)
+};
+
+/// What a device drew since it was made, for measuring (each device frame added as it ends).
+struct DeviceCounters {
+    std::int64_t frames = 0;  // BeginFrame/EndFrame pairs: cameras and UI passes, not screens
+    std::int64_t draws = 0;
+    std::int64_t triangles = 0;
+    std::int64_t stateChanges = 0;
+    std::int64_t fragments = 0;  // while fragment counting is on (GL devices only)
+    /// The calling thread's CPU time inside the backend's frames (the GL driver and, on a
+    /// software renderer, its vertex stage), apart from what the engine spends before them.
+    double backendCpuSeconds = 0;
 };
 
 class RenderDevice {
@@ -132,6 +147,11 @@ public:
     void Draw(MeshHandle mesh, const Material& material, const Matrix4x4& model,
               const MaterialProperties* overrides = nullptr);
     FrameStats EndFrame();
+    const DeviceCounters& counters() const { return _counters; }
+    /// Counts the fragments that pass the depth test into counters().fragments: what the GPU
+    /// shades and blends, overdraw included. Each frame then waits for the GPU, so it is for
+    /// measuring runs only; the null device counts none.
+    void SetFragmentCounting(bool on) { _countFragments = on; }
     /// Shows the window's back buffer (waiting for vsync when asked); nothing elsewhere.
     virtual void Present() = 0;
     /// Waits until the GPU has done everything queued (for measuring).
@@ -139,8 +159,10 @@ public:
 
 protected:
     RenderDevice() = default;
-    /// Runs a frame's sorted draws.
-    virtual FrameStats Execute(const DrawList& frame) = 0;
+    /// Runs a frame's draws in `order` (the list's Sorted()).
+    virtual FrameStats Execute(const DrawList& frame, std::span<const DrawItem* const> order) = 0;
+    bool CountingFragments() const { return _countFragments; }
+    void AddFragments(std::int64_t fragments) { _counters.fragments += fragments; }
     /// Names of shaders for FindShader; backends register theirs here.
     void NameShader(std::string_view name, ShaderHandle shader);
     void ForgetShader(ShaderHandle shader);
@@ -168,7 +190,10 @@ private:
     std::set<std::string> _loggedOnce;
     // Reported per draw, so kept apart from _loggedOnce: a repeat is found without building a line.
     std::map<std::string, std::set<std::string>> _unknownProperties;
-    std::optional<DrawList> _frame;
+    DrawList _frame;  // kept from frame to frame for its room
+    bool _frameOpen = false;
+    DeviceCounters _counters;
+    bool _countFragments = false;
     Lighting _lighting;
     float _time = 0;
 };
@@ -176,5 +201,10 @@ private:
 /// Starts a backend. Null and an error line ("render: ...") when it cannot start: no EGL display,
 /// no GL 3.3 core context, no video device for the window.
 std::unique_ptr<RenderDevice> CreateRenderDevice(const DeviceOptions& options, std::string& error);
+
+/// Draws in `order` that set up something the draw before them did not: another shader, blend
+/// mode, face culling or textures (the first draw sets up everything, so it counts). What a GPU
+/// driver pays for beyond the draws themselves.
+int CountStateChanges(std::span<const DrawItem* const> order);
 
 }  // namespace lt::gpu

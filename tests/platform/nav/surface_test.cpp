@@ -135,6 +135,44 @@ TEST(NavMeshSurface, RebuildReplacesTheMeshAndKeepsItsAgentsGoing) {
     }));
 }
 
+// A second build over the same geometry reuses the first one's tile layers: the mesh must come
+// out the same, carve like a fresh one, and a changed geometry must not be served the old layers.
+TEST(NavMeshSurface, BuildingAgainOverTheSameGeometryGivesTheSameMeshThatStillCarves) {
+    Engine engine;
+    NavMeshSurface& surface = MakeSurface({0, 0, 0}, 20);
+    AddBox(surface, {3, 1.5f, 0}, {4, 3, 4});
+    auto walkable = [] {
+        std::vector<bool> points;
+        NavMeshHit hit;
+        for (float x = -9; x <= 9; x += 1.5f)
+            for (float z = -9; z <= 9; z += 1.5f)
+                points.push_back(NavMesh::SamplePosition({x, 0, z}, hit, 0.3f, NavMesh::AllAreas));
+        return points;
+    };
+    ASSERT_TRUE(surface.BuildNavMesh());
+    const int polygons = surface.polygonCount();
+    const std::vector<bool> first = walkable();
+    ASSERT_TRUE(surface.BuildNavMesh());
+    EXPECT_EQ(surface.polygonCount(), polygons);
+    EXPECT_EQ(walkable(), first);
+
+    GameObject& gate = GameObject::Create("Gate", nullptr, false);
+    gate.transform().SetPosition({-4, 1, -4});
+    auto& obstacle = gate.AddComponent<NavMeshObstacle>();
+    obstacle.size = {2, 2, 2};
+    obstacle.carving = true;
+    gate.SetActive(true);
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition({-4, 0, -4}, hit, 0.4f, NavMesh::AllAreas));
+    Destroy(gate);
+    engine.Step(kFrame);
+
+    AddBox(surface, {-4, 1.5f, 4}, {3, 3, 3}, "Second");
+    ASSERT_TRUE(surface.BuildNavMesh());
+    EXPECT_FALSE(NavMesh::SamplePosition({-4, 0, 4}, hit, 0.3f, NavMesh::AllAreas));
+    EXPECT_NE(walkable(), first);
+}
+
 TEST(NavMeshSurface, BuildWithoutGeometryFailsWithOneErrorAndKeepsNoMesh) {
     Engine engine;
     LogCapture log;

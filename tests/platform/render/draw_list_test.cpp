@@ -18,7 +18,7 @@ std::vector<uint32_t> Order(const DrawList& list) {
 
 Matrix4x4 At(float z) { return glm::translate(Matrix4x4(1), Vector3(0, 0, z)); }
 
-TEST(DrawListTest, OpaqueInSubmissionOrderThenAlphaFarthestFirstPerCamera) {
+TEST(DrawListTest, OpaqueNearestFirstThenAlphaFarthestFirstPerCamera) {
     Material opaque, alpha;
     alpha.blend = BlendMode::Alpha;
     DrawList list({}, Color::Black(), true, {});
@@ -28,12 +28,14 @@ TEST(DrawListTest, OpaqueInSubmissionOrderThenAlphaFarthestFirstPerCamera) {
     list.Add(Tag(3), alpha, At(5), nullptr);
     list.Add(Tag(4), opaque, At(1), nullptr);
     list.Add(Tag(5), alpha, At(5), nullptr);  // ties keep submission order
+    list.Add(Tag(9), opaque, At(9), nullptr);
     // A camera looking back along -Z: depth order reverses for its draws.
     list.SetCamera(glm::lookAtLH(Vector3(0, 0, 10), Vector3(0, 0, 0), Vector3(0, 1, 0)), Matrix4x4(1));
     list.Add(Tag(6), alpha, At(2), nullptr);
     list.Add(Tag(7), alpha, At(8), nullptr);
     list.Add(Tag(8), opaque, At(0), nullptr);
-    EXPECT_EQ(Order(list), (std::vector<uint32_t>{2, 4, 3, 5, 1, 8, 6, 7}));
+    list.Add(Tag(10), opaque, At(4), nullptr);
+    EXPECT_EQ(Order(list), (std::vector<uint32_t>{4, 2, 9, 3, 5, 1, 10, 8, 6, 7}));
 }
 
 TEST(DrawListTest, SettingACameraTwiceBeforeAnyDrawKeepsOneGroup) {

@@ -46,6 +46,57 @@ TEST_F(OffscreenTest, EveryPrimitiveDrawsItsFrontFacesTowardsTheCamera) {
     }
 }
 
+// Copies of one mesh in "lit" go in one instanced draw; each copy must look as it does drawn alone
+// (its own place, turn, stretch and colour), and a copy with a value of its own draws apart.
+TEST_F(OffscreenTest, CopiesOfAMeshDrawAsOneDrawThatLooksLikeEachDrawnAlone) {
+    MeshHandle cube = device->CreateMesh(MakePrimitive(Primitive::Sphere));  // stretched, its light shows the normals
+    device->SetLighting({.direction = {0.3f, -0.5f, 1}, .color = Color::White(), .ambient = Color(0.2f, 0.2f, 0.2f, 1)});
+    struct Copy {
+        Color color;
+        Matrix4x4 model;
+    };
+    const Copy copies[] = {
+        {Color::Red(), Translate({-1.5f, 1.5f, 0})},
+        {Color::Green(), glm::rotate(Translate({1.5f, 1.5f, 0}), 0.7f, Vector3(0, 1, 0))},
+        {Color::Blue(), glm::scale(glm::rotate(Translate({0, -1.5f, 0}), 0.5f, Vector3(1, 1, 0)), Vector3(2, 0.5f, 1))},
+    };
+    auto drawScene = [&](bool together) {
+        device->BeginFrame(device->ScreenTarget(), Color::Black());
+        SetCameraAt({0, 0, -8});
+        int draws = 0;
+        for (const Copy& copy : copies) {
+            if (!together) {
+                draws += device->EndFrame().draws;
+                device->BeginFrame(device->ScreenTarget(), std::nullopt, false);
+                SetCameraAt({0, 0, -8});
+            }
+            DrawColored(cube, "lit", copy.color, copy.model);
+        }
+        draws += device->EndFrame().draws;
+        return std::pair(draws, device->ReadPixels(device->ScreenTarget()));
+    };
+    const auto [togetherDraws, together] = drawScene(true);
+    const auto [aloneDraws, alone] = drawScene(false);
+    EXPECT_EQ(togetherDraws, 1);
+    EXPECT_EQ(aloneDraws, 3);
+    int differing = 0, covered = 0;
+    for (size_t i = 0; i < together.pixels.size(); ++i) {
+        differing += std::abs(together.pixels[i] - alone.pixels[i]) > 2;
+        covered += i % 4 != 3 && together.pixels[i] > 0;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(covered, kWidth * kHeight / 40);  // the copies are in view
+
+    // A value of its own (a float "lit" does not have is still a value) keeps a copy apart.
+    device->BeginFrame(device->ScreenTarget(), Color::Black());
+    SetCameraAt({0, 0, -8});
+    for (const Copy& copy : copies) DrawColored(cube, "lit", copy.color, copy.model);
+    Material odd{device->FindShader("lit")};
+    odd.properties.SetFloat("_Glossiness", 0.5f);
+    device->Draw(cube, odd, Translate({0, 0, 3}));
+    EXPECT_EQ(device->EndFrame().draws, 2);
+}
+
 TEST_F(OffscreenTest, PlaneSeenFromAboveIsLitFromAbove) {
     MeshHandle plane = device->CreateMesh(MakePrimitive(Primitive::Plane));
     device->SetLighting({.direction = {0, -1, 0}, .color = Color::White(), .ambient = Color::Black()});

@@ -10,15 +10,21 @@ Material::Material(std::string shaderName, std::string materialName)
     : name(std::move(materialName)), shader(std::move(shaderName)) {}
 
 gpu::Material Material::Resolve(const std::shared_ptr<GpuContext>& context) const {
-    gpu::Material resolved{FindShader(*context, shader)};
-    if (!resolved.shader && !_reportedMissingShader) {
+    gpu::Material resolved;
+    ResolveInto(context, resolved);
+    return resolved;
+}
+
+void Material::ResolveInto(const std::shared_ptr<GpuContext>& context, gpu::Material& out) const {
+    out.shader = FindShader(*context, shader);
+    if (!out.shader && !_reportedMissingShader) {
         _reportedMissingShader = true;
         LogError("render: material '" + name + "': no shader named '" + shader + "'; its draws are skipped");
     }
-    resolved.blend = blend;
-    resolved.doubleSided = doubleSided;
-    ResolveInto(context, resolved.properties);
-    return resolved;
+    out.blend = blend;
+    out.doubleSided = doubleSided;
+    out.properties.Clear();
+    ShaderProperties::ResolveInto(context, out.properties);
 }
 
 using BlendMode = gpu::BlendMode;

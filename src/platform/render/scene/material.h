@@ -34,6 +34,9 @@ public:
     /// The device's form; its shader is null (the draw is skipped, with one error line per
     /// material) when the device has no shader of that name.
     gpu::Material Resolve(const std::shared_ptr<GpuContext>& context) const;
+    /// The same into `out`, reusing the room its values have (a draw each frame allocates nothing).
+    void ResolveInto(const std::shared_ptr<GpuContext>& context, gpu::Material& out) const;
+    using ShaderProperties::ResolveInto;
 
 private:
     mutable bool _reportedMissingShader = false;

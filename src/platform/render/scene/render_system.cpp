@@ -63,7 +63,8 @@ void RenderSystem::Render() {
 
 gpu::FrameStats RenderSystem::RenderCameras(gpu::RenderTargetHandle screen) {
     _context->device.SetTime(Time::time());
-    std::vector<Camera*> order;
+    std::vector<Camera*>& order = _cameraOrder;
+    order.clear();
     for (const Ref<Camera>& ref : _cameras)
         if (Camera* camera = ref.Get(); camera && camera->isActiveAndEnabled()) order.push_back(camera);
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
@@ -87,9 +88,9 @@ void RenderSystem::RenderCamera(Camera& camera, gpu::RenderTargetHandle target, 
     device.SetViewProjection(camera.worldToCameraMatrix(), camera.projectionMatrix());
     const DrawContext context{_context, camera.transform().position(), camera.transform().rotation(),
                               camera.orthographic};
-    // A renderer may be enabled by another renderer's draw call: walk a copy.
-    const std::vector<Ref<Renderer>> renderers = _renderers;
-    for (const Ref<Renderer>& ref : renderers) {
+    // A renderer may be enabled by another renderer's draw call: walk a copy (kept for its room).
+    _rendererSnapshot.assign(_renderers.begin(), _renderers.end());
+    for (const Ref<Renderer>& ref : _rendererSnapshot) {
         Renderer* renderer = ref.Get();
         if (!renderer || !renderer->isActiveAndEnabled()) continue;
         const int layer = renderer->gameObject().layer();

@@ -80,6 +80,8 @@ private:
     std::optional<Vector2Int> _captureSize;  // the screen's size while capturing
     std::vector<Ref<Camera>> _cameras;
     std::vector<Ref<Renderer>> _renderers;
+    std::vector<Ref<Renderer>> _rendererSnapshot;  // RenderCamera's
+    std::vector<Camera*> _cameraOrder;             // RenderCameras'
     gpu::FrameStats _lastStats;
 };
 

@@ -50,12 +50,17 @@ void Renderer::DrawMesh(const DrawContext& context, const Mesh& mesh, const Matr
     if (_materials.empty()) return;
     const gpu::MeshHandle handle = mesh.Upload(context.gpu);
     if (!handle) return;
-    gpu::MaterialProperties values;
+    // Scratch kept from draw to draw (the device copies what it is given), so a steady frame's
+    // draws allocate nothing.
+    static thread_local gpu::MaterialProperties values;
+    static thread_local gpu::Material resolved;
+    values.Clear();
     _block.ResolveInto(context.gpu, values);
     if (overrides) overrides->ResolveInto(context.gpu, values);
     for (const auto& material : _materials) {
         if (!material) continue;
-        context.gpu->device.Draw(handle, material->Resolve(context.gpu), model, values.Entries().empty() ? nullptr : &values);
+        material->ResolveInto(context.gpu, resolved);
+        context.gpu->device.Draw(handle, resolved, model, values.Entries().empty() ? nullptr : &values);
     }
 }
 

@@ -82,6 +82,35 @@ TEST_F(RenderSceneFile, TheCameraDrawsTheFileSceneIntoItsRenderTexture) {
     RenderSystem::Current().Detach();
 }
 
+// A mesh written as a primitive with blend shapes: a copy of the primitive whose shapes scale
+// and move its vertices at weight 100; a stray key stops the load.
+TEST_F(RenderSceneFile, AMeshFieldMayGiveAPrimitiveBlendShapes) {
+    PreparedScene prepared = PrepareSceneFromText("shapes.json", R"({ "objects": [ { "name": "Belly", "components": [ { "type": "SkinnedMeshRenderer",
+        "sharedMesh": { "primitive": "Quad", "blendShapes": [ { "name": "Wide", "scale": [3, 1, 1] },
+                                                              { "name": "Up", "offset": [0, 2, 0] } ] } } ] } ] })", "shapes");
+    Activate(prepared);
+    auto& belly = Find<SkinnedMeshRenderer>("Belly");
+    const std::shared_ptr<Mesh> mesh = belly.sharedMesh();
+    ASSERT_NE(mesh, Mesh::Primitive(gpu::Primitive::Quad));  // the shared primitive keeps no shapes
+    ASSERT_EQ(mesh->blendShapeCount(), 2);
+    EXPECT_EQ(mesh->GetBlendShapeName(0), "Wide");
+    const Vector3 corner = mesh->data().positions[0];
+    const float wideAndHalfUp[] = {100, 50};
+    const Vector3 moved = mesh->Morphed(wideAndHalfUp).positions[0];
+    EXPECT_NEAR(moved.x, corner.x * 3, 1e-5f);
+    EXPECT_NEAR(moved.y, corner.y + 1, 1e-5f);
+    EXPECT_EQ(Mesh::Primitive(gpu::Primitive::Quad)->blendShapeCount(), 0);
+
+    try {
+        PrepareSceneFromText("typo.json", R"({ "objects": [ { "name": "A", "components": [ { "type": "SkinnedMeshRenderer",
+            "sharedMesh": { "primitive": "Quad", "blendShape": [] } } ] } ] })", "typo");
+        ADD_FAILURE() << "loaded a mesh with a misspelt key";
+    } catch (const DataError& error) {
+        EXPECT_NE(std::string(error.what()).find("A: SkinnedMeshRenderer.sharedMesh: unknown mesh key 'blendShape'"), std::string::npos)
+            << error.what();
+    }
+}
+
 // An image field that names something other than a readable, decodable PNG of a sane size stops
 // the load with one DataError naming the object, the field and the reason.
 struct BadImageCase {

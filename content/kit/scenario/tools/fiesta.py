@@ -224,15 +224,17 @@ def house(name, pos, width=4.0, height=3.2, door="door_blue", face=1):
     return group(name, pos, kids)
 
 
-def street(kind=0):
-    """Houses on both lawns facing the street, and a string of festival flags across its far end."""
+def street(kind=0, flags=True):
+    """Houses on both lawns facing the street, and (with flags) a string of festival flags across its
+    far end."""
     kids = []
     for i, z in enumerate([3.5, 11, 18.5]):
         kids.append(house(f"HouseL{i}", [-9.2, -0.21, z + (kind % 2)], 4.2 + 0.6 * (i % 2), 3.4 + 0.6 * ((i + kind) % 2),
                           face=1))
         kids.append(house(f"HouseR{i}", [9.2, -0.21, z - (kind % 2)], 4.0 + 0.6 * ((i + 1) % 2), 3.8 - 0.5 * ((i + kind) % 2),
                           door=["door_blue", "flag_green", "door_blue"][i], face=-1))
-    kids.append(bunting("Bunting", [0, 4.6, 17.5 + kind], 15))
+    if flags:
+        kids.append(bunting("Bunting", [0, 4.6, 17.5 + kind], 15))
     return group("Town", children=kids)
 
 
@@ -358,50 +360,57 @@ def portraits():
     portrait("old", (190, 225, 255, 255), (120, 40, 110, 255), hair=GREY)
 
 
+def stroke(ax, ay, bx, by, r):
+    """Distance to the segment from a to b, less r: a round-ended stroke."""
+    def sdf(x, y):
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+        return math.hypot(x - ax - t * dx, y - ay - t * dy) - r
+    return sdf
+
+
 def offer_picture():
-    """400 x 300: a night fiesta - bunting, a stage with red curtains and a spotlight on Lola in her
-    polka-dot dress, a charging bull at the corner, fireworks."""
+    """400 x 300: a night fiesta - bunting and fireworks over a stage with red curtains, a spotlight
+    on Lola in her polka-dot dress, and a bull charging in at the corner."""
     W, H = 400, 300
-    sky = lambda x, y: -1.0
-    layers = [(sky, (52, 36, 104, 255))]
-    # fireworks
-    for cx, cy, col in [(70, 60, (255, 210, 80, 255)), (330, 48, (255, 110, 170, 255)), (250, 90, (120, 220, 255, 255))]:
-        for k in range(10):
-            a = k * math.pi / 5
-            layers.append((ellipse(cx + 26 * math.cos(a), cy + 26 * math.sin(a), 4, 4), col))
-        layers.append((ellipse(cx, cy, 5, 5), (255, 255, 255, 255)))
-    # stage, curtains, spotlight cone
-    layers.append((lambda x, y: max(abs(x - 200) - 150, abs(y - 255) - 45), (183, 121, 63, 255)))
-    layers.append((lambda x, y: max(abs(x - 200) - 150, abs(y - 212) - 4), (138, 85, 48, 255)))
-    layers.append((lambda x, y: max(abs(x - 70) - 28, abs(y - 130) - 85), (179, 18, 58, 255)))
-    layers.append((lambda x, y: max(abs(x - 330) - 28, abs(y - 130) - 85), (179, 18, 58, 255)))
-    layers.append((lambda x, y: max(abs(x - 200) - 158, abs(y - 52) - 12), (126, 12, 41, 255)))
-    cone = lambda x, y: max(abs(x - 200) - (10 + (y - 60) * 0.45), 60 - y, y - 215)
-    layers.append((cone, (255, 243, 176, 90)))
-    # Lola: skirt, bodice, head, hair, flower, raised arm
-    layers += [(lambda x, y: max(abs(x - 200) - (8 + (y - 150) * 0.75), 150 - y, y - 210), (222, 30, 50, 255))]
-    layers += [(ellipse(200 + dx, 180 + dy, 4, 4), (255, 255, 255, 255)) for dx in (-22, -8, 8, 22) for dy in (0, 16)]
-    layers += [(ellipse(200, 140, 14, 20), (222, 30, 50, 255)), (ellipse(200, 108, 14, 15), SKIN),
-               (ellipse(200, 100, 16, 11), HAIR), (ellipse(212, 96, 5, 5), (255, 40, 70, 255)),
-               (lambda x, y: max(abs((x - 222) + (y - 112) * 0.6) - 4, abs(y - 112) - 22), SKIN),
-               (ellipse(194, 108, 2, 2.5), DARK), (ellipse(206, 108, 2, 2.5), DARK),
-               (lambda x, y: max(abs(math.hypot(x - 200, y - 110) - 6) - 1.2, 111 - y), (176, 36, 58, 255))]
+    layers = [(lambda x, y: -1.0, (52, 36, 104, 255))]
+    for cx, cy, col in [(34, 96, (255, 210, 80, 255)), (368, 112, (255, 110, 170, 255)), (200, 52, (120, 220, 255, 255))]:
+        for k in range(12):
+            a = k * math.pi / 6
+            layers.append((stroke(cx + 8 * math.cos(a), cy + 8 * math.sin(a), cx + 22 * math.cos(a), cy + 22 * math.sin(a), 2),
+                           col))
+    # the stage: boards, curtains and the valance
+    layers.append((lambda x, y: max(abs(x - 200) - 160, abs(y - 262) - 40), (183, 121, 63, 255)))
+    layers.append((lambda x, y: max(abs(x - 200) - 160, abs(y - 224) - 3), (138, 85, 48, 255)))
+    layers.append((lambda x, y: max(abs(x - 84) - 26, abs(y - 155) - 70), (179, 18, 58, 255)))
+    layers.append((lambda x, y: max(abs(x - 316) - 26, abs(y - 155) - 70), (179, 18, 58, 255)))
+    layers.append((lambda x, y: max(abs(x - 200) - 142, abs(y - 92) - 10), (126, 12, 41, 255)))
+    layers.append((lambda x, y: max(abs(x - 200) - 142, abs(y - 103) - 2), (244, 197, 66, 255)))
+    layers.append((lambda x, y: max(abs(x - 200) - (10 + (y - 104) * 0.42), 104 - y, y - 226), (255, 243, 176, 80)))
+    # Lola: skirt with dots, bodice, head, hair, flower, the raised arm
+    red = (222, 30, 50, 255)
+    layers.append((lambda x, y: max(abs(x - 200) - (8 + (y - 160) * 0.8), 160 - y, y - 222), red))
+    layers += [(ellipse(200 + dx, 192 + dy, 4, 4), (255, 255, 255, 255)) for dx in (-24, -8, 8, 24) for dy in (0, 16)]
+    layers += [(ellipse(200, 150, 13, 19), red), (ellipse(200, 120, 13, 14), SKIN), (ellipse(200, 111, 15, 10), HAIR),
+               (ellipse(211, 108, 5, 5), (255, 40, 70, 255)), (stroke(211, 140, 232, 108, 3.5), SKIN),
+               (stroke(189, 140, 176, 162, 3.5), SKIN),
+               (ellipse(195, 120, 1.8, 2.4), DARK), (ellipse(205, 120, 1.8, 2.4), DARK),
+               (lambda x, y: max(abs(math.hypot(x - 200, y - 123) - 5) - 1.2, 124 - y), (176, 36, 58, 255))]
     # bunting across the top
-    for i in range(16):
-        x = 12 + 25 * i
+    for i in range(17):
+        x0 = 4 + 24.5 * i
         col = [(242, 75, 75, 255), (255, 210, 63, 255), (63, 167, 245, 255), (76, 195, 138, 255)][i % 4]
-        y0 = 14 + 10 * (1 - ((x - 200) / 200) ** 2)
-        layers.append(((lambda x0, y0: lambda x, y: max(abs(x - x0) - (y0 + 18 - y) * 0.45, y0 - y, y - y0 - 18))(x, y0), col))
-    # the bull, charging in from the lower left
-    bull = (42, 34, 38, 255)
-    layers += [(ellipse(58, 262, 50, 26), bull), (ellipse(104, 250, 22, 18), bull), (ellipse(116, 258, 12, 9), (107, 85, 88, 255)),
-               (lambda x, y: max(abs((x - 96) - (y - 232) * -0.8) - 3, abs(y - 226) - 10), (243, 231, 207, 255)),
-               (lambda x, y: max(abs((x - 116) - (y - 232) * 0.8) - 3, abs(y - 226) - 10), (243, 231, 207, 255)),
-               (ellipse(108, 246, 3, 3), (255, 64, 64, 255))]
-    # stars
-    for x, y in [(30, 120), (370, 130), (150, 40), (290, 150), (360, 230)]:
+        y0 = 6 + 12 * (1 - ((x0 - 200) / 200) ** 2)
+        layers.append(((lambda x0, y0: lambda x, y: max(abs(x - x0) - (y0 + 18 - y) * 0.45, y0 - y, y - y0 - 18))(x0, y0), col))
+    # the bull, head down, charging in from the lower left
+    bull, horn = (42, 34, 38, 255), (243, 231, 207, 255)
+    layers += [(ellipse(52, 266, 52, 27), bull), (ellipse(92, 248, 24, 22), bull), (ellipse(108, 262, 14, 10), (107, 85, 88, 255)),
+               (stroke(80, 236, 64, 214, 3.5), horn), (stroke(102, 234, 118, 212, 3.5), horn),
+               (ellipse(84, 246, 3.5, 3.5), (255, 64, 64, 255)), (ellipse(100, 246, 3.5, 3.5), (255, 64, 64, 255)),
+               (ellipse(16, 290, 26, 10), (233, 216, 184, 160)), (ellipse(0, 276, 18, 12), (233, 216, 184, 140))]
+    for x0, y0 in [(26, 160), (376, 184), (120, 40), (284, 36), (372, 250)]:
         star = (lambda x0, y0: lambda px, py: min(max(abs(px - x0) - 1.5, abs(py - y0) - 7),
-                                                  max(abs(px - x0) - 7, abs(py - y0) - 1.5)))(x, y)
+                                                  max(abs(px - x0) - 7, abs(py - y0) - 1.5)))(x0, y0)
         layers.append((star, (255, 240, 160, 255)))
     png(os.path.join(CONTENT, "data/map/sprites/special_level14.png"), W, H, lambda x, y: over(layers, x, y))
 

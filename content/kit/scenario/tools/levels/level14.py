@@ -29,7 +29,7 @@ def spawner(burst):
 def tile(name, pos, colour, event):
     """A coloured dance tile: stepping on it plays a hop, lights it up and counts a step."""
     return shape(name, pos, [1.5, 0.02, 1.5], m(colour), "Cylinder", comps=[
-        near("stage/Player", 0.7, [call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump"),
+        near("stage/Player", 0.8, [call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump"),
                                    call(f"stage/{name}/Glow", "GameObject", "SetActive", True),
                                    call(f"stage/{name}", "EventFirer", "TriggerEvent")]),
         firer(event)], children=[
@@ -174,11 +174,11 @@ def build():
                   call(MOUTH, "BlendShapeChanger", "ChangeBlendShape", 100),
                   call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump"),
                   call("stage/Judge_1", "AnimationTrigger", "TriggerAnimation", "Jump"),
-                  call("stage/Judge_1/Bubble", "SpeechBubble", "CloseBubble")]
+                  call("stage/Judge_3", "AnimationTrigger", "TriggerAnimation", "Jump")]
                   + [call(f"stage/Card_{i}", "GenericTweenEvent", "StartTween") for i in (1, 2, 3)] + win_calls),
               shape("JudgeTable", [-2.3, 0.45, 17.2], [3.6, 0.9, 1.0], m("table_cloth"),
                     comps=[{"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}]),
-              person("Judge_1", [-3.5, 0, 18.1], smat("shirt_red"), smat("pants_navy"), smat("hair_grey"), "Show us, Lola!", 180),
+              person("Judge_1", [-3.5, 0, 18.1], smat("shirt_red"), smat("pants_navy"), smat("hair_grey"), None, 180),
               person("Judge_2", [-2.3, 0, 18.1], smat("shirt_purple"), smat("pants_brown"), smat("hair_brown"), None, 180),
               person("Judge_3", [-1.1, 0, 18.1], smat("shirt_green"), smat("pants_navy"), smat("hair_blond"), None, 180),
               card("Card_1", [-3.5, 1.5, 17.0]), card("Card_2", [-2.3, 1.5, 17.0]), card("Card_3", [-1.1, 1.5, 17.0]),
@@ -228,7 +228,7 @@ def build():
           "(GenericTweenEvents), cameras flash; three fans each get an autograph, then her name fades in\n"
           "on the marquee (a CanvasGroup) and the theatre's door opens.",
           dict(name="S04", data="star", events=["Signed"] + star_events, resources=["Fans"], counter=3), [
-              floor(m("boards_dark")), street(1),
+              floor(m("boards_dark")), street(1, flags=False),
               start([call("stage/Player", "AnimationMaskChanger", "SetWeight"),
                      call("stage/SpotL/Pivot", "GenericTweenEvent", "StartTween"),
                      call("stage/SpotR/Pivot", "GenericTweenEvent", "StartTween")]),
@@ -269,7 +269,7 @@ def build():
                   call("stage/Cake/Flame", "GameObject", "SetActive", False)])]),
               person("Friend_1", [2.4, 0, 6.5], smat("shirt_blue"), smat("pants_brown"), smat("hair_grey"), "Bravo, Lola!", 200),
               person("Friend_2", [3.2, 0, 9.0], smat("shirt_red"), smat("pants_navy"), smat("hair_grey"), None, 230),
-              pad("Bow", [0, 0.05, 15.4], [near("stage/Player", 0.6, [call("stage/Ending", "EventFirer", "TriggerEvent")])]),
+              pad("Bow", [0, 0.05, 15.4], [near("stage/Player", 0.7, [call("stage/Ending", "EventFirer", "TriggerEvent")])]),
               spawner(fiesta.burst("Roses", "#FFFFFF", count=70, speed=2.5, size=0.35, gravity=0.5, pos=(0, 5.0, 15.4),
                                    radius=1.5, material=m("petal_red"))),
               {"name": "Curtain", "components": [firer("Curtain", 1.6), listener("Curtain", [

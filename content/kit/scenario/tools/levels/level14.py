@@ -107,7 +107,8 @@ def final_bow():
         call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Bow"),
         call("stage/Roses", "ParticleSpawner", "SpawnParticleAtPoint"),
         call("stage/Friend_1", "AnimationTrigger", "TriggerAnimation", "Jump"),
-        call("stage/Friend_2", "AnimationTrigger", "TriggerAnimation", "Jump"),
+        call("stage/Friend_2", "AnimationTrigger", "TriggerAnimation", "Jump")] + [
+        call(f"stage/Guest_{i}", "AnimationTrigger", "TriggerAnimation", "Wave") for i in range(4)] + [  # an ovation
         call("stage/Friend_1/Bubble", "SpeechBubble", "CloseBubble"),
         call("stage/Curtain", "EventFirer", "TriggerEvent"),
         call("stage/Ending/EndOfLife", "EventFirer", "TriggerEvent")], scene_ends=False)
@@ -269,6 +270,11 @@ def build():
                   call("stage/Cake/Flame", "GameObject", "SetActive", False)])]),
               person("Friend_1", [2.4, 0, 6.5], smat("shirt_blue"), smat("pants_brown"), smat("hair_grey"), "Bravo, Lola!", 200),
               person("Friend_2", [3.2, 0, 9.0], smat("shirt_red"), smat("pants_navy"), smat("hair_grey"), None, 230),
+              ] + [person(f"Guest_{i}", [x, 0, z], shirt, smat("pants_navy"), hair_, None, 10 * (1 if x < 0 else -1), 0.9)
+                   for i, (x, z, shirt, hair_) in enumerate([(-4.4, 3.1, smat("shirt_green"), smat("hair_grey")),
+                                                             (4.4, 5.3, smat("shirt_yellow"), smat("hair_brown")),
+                                                             (-4.4, 7.5, smat("shirt_orange"), smat("hair_blond")),
+                                                             (4.4, 9.7, smat("shirt_purple"), smat("hair_grey"))])] + [
               pad("Bow", [0, 0.05, 15.4], [near("stage/Player", 0.7, [call("stage/Ending", "EventFirer", "TriggerEvent")])]),
               spawner(fiesta.burst("Roses", "#FFFFFF", count=70, speed=2.5, size=0.35, gravity=0.5, pos=(0, 5.0, 15.4),
                                    radius=1.5, material=m("petal_red"))),

@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(launch.StepUntil([] { return SceneManagement().activeSceneName() == "loading"; }, 100, kFrame));
         Run(0.1f);  // the loading scene goes on after 0.5 s
         ASSERT_NE(SceneInstance<RemoteConfigManager>::Find(), nullptr);
-        EXPECT_EQ(SceneInstance<RemoteConfigManager>::Find()->NewLevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
+        EXPECT_EQ(SceneInstance<RemoteConfigManager>::Find()->NewLevelOrder, (std::vector<int>{1, 2, 3, 11, 4, 5, 6, 12, 7, 8, 13, 9, 10, 14}));
     }
 
     /// Replaces the running scene by the level at `contentPath` and plays its first `seconds`.

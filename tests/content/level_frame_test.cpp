@@ -70,7 +70,7 @@ TEST_F(LevelFrameTest, LogoAndLoadingMakeTheServicesWithTheBundledOrderAndTuning
     EXPECT_EQ(SceneManagement().activeSceneName(), "loading");
     ASSERT_NE(SceneInstance<InterstitialAdManager>::Find(), nullptr);
     EXPECT_NE(SceneInstance<RewardedAdManager>::Find(), nullptr);
-    EXPECT_EQ(SceneInstance<SceneSystem>::Find()->LevelOrder, (std::vector<int>{1, 2, 3, 5, 4}));
+    EXPECT_EQ(SceneInstance<SceneSystem>::Find()->LevelOrder, (std::vector<int>{1, 2, 3, 11, 4, 5, 6, 12, 7, 8, 13, 9, 10, 14}));
     ASSERT_NE(SceneInstance<RemoteConfigManager>::Find(), nullptr) << "the services survive the scene change";
     EXPECT_EQ(SceneInstance<RemoteConfigManager>::Find()->InterstitialTimer, 180);
     EXPECT_EQ(SceneInstance<RemoteConfigManager>::Find()->InterstitialStartLevel, 3);

@@ -1,7 +1,7 @@
 // The map on phone screens of both sizes and on a landscape one, for every place in the level
-// order: the play button and the offer's buttons lie on screen apart from each other, the
-// offer's buttons inside its panel, and neither the current node nor the ones beside it on the
-// path lie under the title or the play button.
+// order: the play button, the settings gear and the offer's buttons lie on screen apart from each
+// other, the offer's buttons inside its panel, and neither the current node nor the ones beside
+// it on the path lie under the title, the gear or the play button.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "shell/preference_manager.h"
+#include "shell/scene_system.h"
 
 namespace lifetrail {
 namespace {
@@ -54,16 +55,18 @@ std::string Describe(const Rect& r) {
 TEST_F(MapLayoutTest, ButtonsAndTheNodesOnShowKeepClearOfEachOtherOnEveryScreen) {
     OpenLogo();
     for (const Vector2Int& screen : {Vector2Int(828, 1792), Vector2Int(414, 896), Vector2Int(1792, 828)}) {
-        for (int current = 1; current <= 5; ++current) {
+        for (int current = 1, places = 1; current <= places; ++current) {  // places: one node each
             SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y) + ", current level " +
                          std::to_string(current));
             UiSystem::Current().SetScreenSize(screen);
             PreferenceManager::SetCurrentLevel(current);
             OpenLevel("scenes/map.json", 5);  // past the scroll, and the offer's skip button
+            places = static_cast<int>(Object("SceneSystem").GetComponent<SceneSystem>()->LevelOrder.size());
             const Rect whole{0, AdaptiveBannerHeight(static_cast<float>(screen.x)), static_cast<float>(screen.x),
                              static_cast<float>(screen.y)};
             std::vector<std::pair<std::string, Rect>> buttons;
-            for (const char* path : {"MapCanvas/BottomBar/Start", "MapCanvas/AdPanel/Panel/Watch", "MapCanvas/AdPanel/Panel/Skip"})
+            for (const char* path : {"MapCanvas/BottomBar/Start", "MapCanvas/AdPanel/Panel/Watch", "MapCanvas/AdPanel/Panel/Skip",
+                                     "SettingsCanvas/Settings/Gear"})
                 if (Object(path).activeInHierarchy()) buttons.push_back({path, ScreenRectOf(path)});
             ASSERT_FALSE(buttons.empty()) << "the map offers a way on";
             for (size_t i = 0; i < buttons.size(); ++i) {
@@ -79,10 +82,11 @@ TEST_F(MapLayoutTest, ButtonsAndTheNodesOnShowKeepClearOfEachOtherOnEveryScreen)
             }
             const Rect title = ScreenRectOf("MapCanvas/Title");
             // The current node and the ones before and after it: where the player has been and goes next.
-            for (int node = std::max(1, current - 1); node <= std::min(5, current + 1); ++node) {
+            for (int node = std::max(1, current - 1); node <= std::min(places, current + 1); ++node) {
                 const Rect drawn = NodeRect(node);
                 EXPECT_TRUE(Apart(drawn, title)) << "node " << node << " under the title";
                 EXPECT_TRUE(Apart(drawn, ScreenRectOf("MapCanvas/BottomBar/Start"))) << "node " << node << " under PLAY";
+                EXPECT_TRUE(Apart(drawn, ScreenRectOf("SettingsCanvas/Settings/Gear"))) << "node " << node << " under the gear";
             }
             const Rect now = NodeRect(current);
             EXPECT_TRUE(Inside(now, whole)) << "the current node is on show: " << Describe(now);

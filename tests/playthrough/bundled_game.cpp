@@ -1,6 +1,8 @@
 #include "bundled_game.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <sstream>
 
 #include "support/read_file.h"
@@ -25,6 +27,13 @@ BundledGame BundledGame::Read(const std::filesystem::path& content) {
         std::stringstream order(remote["config_level_order"].get<std::string>());
         for (std::string piece; std::getline(order, piece, ',');) game.levelOrder.push_back(std::stoi(piece));
     }
+    const nlohmann::json map = ReadJson(content / "scenes/map.json");
+    if (map.is_object() && map["objects"].is_array())
+        for (const nlohmann::json& object : map["objects"])
+            for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
+                if (component.value("type", "") == "MapOpener")  // record k is level id k + 1
+                    for (size_t k = 0; k < component.value("_nodeDatas", nlohmann::json::array()).size(); ++k)
+                        if (component["_nodeDatas"][k].value("isSpecial", false)) game.specialLevels.push_back(static_cast<int>(k) + 1);
     return game;
 }
 
@@ -39,6 +48,10 @@ std::optional<int> BundledGame::CurrentLevelOf(int id) const {
     for (size_t i = 0; i < levelOrder.size(); ++i)
         if (levelOrder[i] == id) return static_cast<int>(i) + 1;
     return std::nullopt;
+}
+
+bool BundledGame::IsSpecial(int id) const {
+    return std::find(specialLevels.begin(), specialLevels.end(), id) != specialLevels.end();
 }
 
 std::string BundledGame::Missing(const std::vector<int>& currentLevels) const {

@@ -1,8 +1,9 @@
 // The bundled levels, played headless by their autoplay scripts as a person would: every level
 // from the logo to the map, three in a row through the map with its special offer watched and
-// skipped, all of them at several frame rates, and fifty in a row. Each level sends its events in
-// the catalogue's order, reaches its afterlife, shows the total its earned boxes add up to, and
-// nothing logs an error or a module's complaint.
+// skipped, the whole order with every offer watched (at several frame rates) and with every offer
+// skipped, and fifty in a row. Each level sends its events in the catalogue's order, reaches its
+// afterlife, shows the total its earned boxes add up to, and nothing logs an error or a module's
+// complaint.
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,23 @@ TEST_P(EveryFrameRate, PlaysEveryLevelInOneProcess) {
 
 INSTANTIATE_TEST_SUITE_P(Playthrough, EveryFrameRate, testing::Values(30, 60, 240),
                          [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "fps"; });
+
+// The whole order as a player who never watches an ad plays it: each special level's offer is
+// skipped on the map, and the ordinary levels follow one another without it.
+TEST(WholeGame, EveryOfferSkipped) {
+    const BundledGame game = BundledGame::Read();
+    std::vector<int> played;
+    for (int n = 1; n <= static_cast<int>(game.levelOrder.size()); ++n)
+        if (!game.IsSpecial(game.levelOrder[static_cast<size_t>(n - 1)])) played.push_back(n);
+    ASSERT_LT(played.size(), game.levelOrder.size()) << "the order has special levels to skip";
+    if (const std::string missing = game.Missing(played); !missing.empty()) GTEST_SKIP() << missing;
+    lt::test::TempDir data;
+    const PlaythroughRun run = PlayBundled({"--fresh", "--level", "1", "--levels", std::to_string(played.size()), "--offer",
+                                            "skip", "--data-dir", data.Path().string()});
+    ExpectLevelsPlayed(run, data, played);
+    for (const SentEvent& e : SentEvents(data.Path().string()))
+        EXPECT_FALSE(e.service == "ads" && e.name == "show" && e.params.value("format", "") == "rewarded") << e.line;
+}
 
 // However long the process has played: the phase between frames and physics steps drifts level
 // by level (from the third level on, a stage's player once came to stand on the floor of the stage

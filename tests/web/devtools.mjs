@@ -37,9 +37,9 @@ export async function launchBrowser() {
     child.kill();
     throw new Error(`chromium did not start: ${stderr.slice(-500)}`);
   }
-  let session;
+  let session, port;
   try {
-    const port = readFileSync(portFile, 'utf8').split('\n')[0];
+    port = readFileSync(portFile, 'utf8').split('\n')[0];
     const targets = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
     session = await connect(targets.find((t) => t.type === 'page').webSocketDebuggerUrl);
   } catch (error) {
@@ -48,6 +48,13 @@ export async function launchBrowser() {
   }
   return {
     session,
+    /// A new tab's session, opened behind the first one (which stays the visible page); the
+    /// profile, and so the stored data, is the browser's.
+    async openTab() {
+      const { targetId } = await session.send('Target.createTarget', { url: 'about:blank', background: true });
+      const targets = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
+      return connect(targets.find((t) => t.id === targetId).webSocketDebuggerUrl);
+    },
     async close() {
       session.socket.close();
       if (child.exitCode === null && child.signalCode === null) {

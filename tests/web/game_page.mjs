@@ -22,11 +22,17 @@ export async function browserForTest(t) {
     server.close();
   });
   const { session } = browser;
+  const errors = await watchPage(session);
+  return { session, address, errors, browser };
+}
+
+/// Starts collecting a tab's errors; returns the list they go into.
+export async function watchPage(session) {
   const errors = watchErrors(session);
   await session.send('Runtime.enable');
   await session.send('Log.enable');
   await session.send('Page.enable');
-  return { session, address, errors };
+  return errors;
 }
 
 // A 390 x 844 phone at device pixel ratio 2: the canvas is 780 x 1688 pixels.

@@ -1,6 +1,7 @@
 // The page as a player opens it, on a 390 x 844 phone at device pixel ratio 3: it starts, draws
 // the logo scene with the consent question over the whole viewport from the browser's frame
-// callback, and reports no error.
+// callback, a mouse click on ACCEPT answers it (the mouse is a finger too), and nothing reports
+// an error.
 // Quick enough for every run; play_level_test.mjs plays a whole level.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -10,7 +11,7 @@ import { evaluate } from './devtools.mjs';
 import { browserForTest, near } from './game_page.mjs';
 import { decodePng } from './png.mjs';
 
-test('the page loads and asks for consent over the logo with no console error', async (t) => {
+test('the page loads and asks for consent over the logo, the mouse answers, with no console error', async (t) => {
   const { session, address, errors } = await browserForTest(t);
   await session.send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
   await session.send('Page.navigate', { url: address });
@@ -29,5 +30,17 @@ test('the page loads and asks for consent over the logo with no console error', 
   for (const [x, y] of [[30, 30], [1140, 1200], [30, 2340]])
     assert.ok(near(shot.pixel(x, y), [54, 46, 117]), `dimmed sky at ${x}, ${y}: ${shot.pixel(x, y)}`);
   assert.ok(near(shot.pixel(450, 1245), [76, 201, 99]), `ACCEPT: ${shot.pixel(450, 1245)}`);
+
+  const click = { x: 450 / 3, y: 1245 / 3, button: 'left', clickCount: 1 };
+  await session.send('Input.dispatchMouseEvent', { type: 'mousePressed', ...click });
+  await session.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...click });
+  let corner = null;
+  for (let i = 0; i < 100; ++i) {
+    await sleep(50);
+    const { data: after } = await session.send('Page.captureScreenshot', { format: 'png' });
+    corner = decodePng(Buffer.from(after, 'base64')).pixel(30, 30);
+    if (!near(corner, [54, 46, 117])) break;
+  }
+  assert.ok(!near(corner, [54, 46, 117]), `the click answered the question: the sky is still dimmed, ${corner}`);
   assert.deepEqual(errors, []);
 });

@@ -1,7 +1,8 @@
 // The browser build in headless Chromium: the page loads without a console error, level 1 is
 // played to its end by touch events sent through the DevTools protocol (the autoplayer chooses
-// them; the game only sees the page's touches), the phone-sized screenshots show the HUD, the
-// joystick and the end screen, and a reload keeps the progress.
+// them; the game only sees the page's touches), a second finger on the floor leaves the steering
+// to the first, the phone-sized screenshots show the HUD, the joystick and the end screen, and
+// neither a tab closed as the level ends nor a reload loses it.
 //   node --test tests/web   (after scripts/web; LIFETRAIL_WEB_SHOTS=DIR keeps the screenshots)
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -9,9 +10,10 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { evaluate } from './devtools.mjs';
-import { browserForTest, kViewport, near, openGame, waitForGame, frame, pagePoint, sendTouches } from './game_page.mjs';
+import { browserForTest, kViewport, near, openGame, waitForGame, watchPage, frame, pagePoint, sendTouches } from './game_page.mjs';
 import { decodePng } from './png.mjs';
 const kFrameLimit = 60 * 240;  // four minutes of game time for logo, map and level 1
+const kSecondFinger = 99;  // not an id the autoplayer's finger takes
 
 /// Pixels within `radius` of (x, y) that pass `test`.
 function countAround(image, x, y, radius, test) {
@@ -24,6 +26,9 @@ function countAround(image, x, y, radius, test) {
   return count;
 }
 
+const waitForSaves = (session) =>
+  evaluate(session, 'new Promise((done) => { const wait = () => lifetrailPage.saving ? setTimeout(wait, 20) : done(); wait(); })');
+
 async function screenshot(session, name) {
   const { data } = await session.send('Page.captureScreenshot', { format: 'png' });
   const png = Buffer.from(data, 'base64');
@@ -34,15 +39,15 @@ async function screenshot(session, name) {
   return decodePng(png);
 }
 
-test('level 1 in the browser, by touch, with the progress kept over a reload', async (t) => {
-  const { session, address, errors } = await browserForTest(t);
+test('level 1 in the browser, by touch, with the progress kept by a closed tab and a reload', async (t) => {
+  const { session, address, errors, browser } = await browserForTest(t);
   await openGame(session, address);
   const screenHeight = await evaluate(session, "document.getElementById('canvas').height");
   assert.equal(screenHeight, kViewport.height * kViewport.deviceScaleFactor, 'the canvas fills the phone viewport');
 
   const held = new Map(), pressedAt = new Map();
   const shots = {};
-  let status = null, levelScene = null;
+  let status = null, levelScene = null, keptByAClosedTab = null;
   for (let i = 0; i < kFrameLimit; ++i) {
     status = await frame(session);
     assert.equal(status.failure, '', `autoplay: ${status.failure}`);
@@ -56,13 +61,35 @@ test('level 1 in the browser, by touch, with the progress kept over a reload', a
     // The stick held a while into the level; the last tap in the level is the end screen's.
     const down = status.touches.find(([phase]) => phase === 'down');
     if (down) pressedAt.set(down[1], pagePoint(down, screenHeight));
-    if (levelScene && !shots.hud && held.size && status.time > 20) {
-      shots.hud = await screenshot(session, 'hud');
-      shots.stick = pressedAt.get([...held.keys()][0]);
+    // A while into the level, a second finger lands on the floor as the first one steers, and
+    // stays for half a second: the stick keeps following the first (on the screenshot), and the
+    // walk goes on.
+    if (levelScene && !shots.hud && status.time > 20) {
+      if (!held.has(kSecondFinger) && held.size === 1) {
+        await sendTouches(session, [['down', kSecondFinger, 300 * kViewport.deviceScaleFactor, 700]], held, screenHeight);
+        shots.secondFingerAt = i;
+      } else if (held.has(kSecondFinger) && i - shots.secondFingerAt >= 30) {
+        const first = [...held.keys()].find((id) => id !== kSecondFinger);
+        if (first !== undefined) {
+          shots.hud = await screenshot(session, 'hud');
+          shots.stick = pressedAt.get(first);
+        }
+        await sendTouches(session, [['up', kSecondFinger, 0, 0]], held, screenHeight);
+      }
     }
     if (levelScene && down) {
       shots.last = await screenshot(session, 'end');
       shots.tap = pagePoint(down, screenHeight);
+    }
+    // The frame the level is counted as done: what the browser's storage holds once the saves
+    // begun by then have ended is what a tab closed now would leave. Another tab reads it.
+    if (status.currentLevel === 2 && keptByAClosedTab === null) {
+      await waitForSaves(session);
+      const tab = await browser.openTab();
+      await watchPage(tab);
+      await openGame(tab, address);
+      keptByAClosedTab = (await frame(tab)).currentLevel;
+      await tab.send('Page.close');
     }
   }
   assert.equal(status.completedLevels, 1, `level 1 not completed by frame ${kFrameLimit}: ${JSON.stringify(status)}`);
@@ -90,10 +117,11 @@ test('level 1 in the browser, by touch, with the progress kept over a reload', a
   assert.ok(orange > 20, 'RESTART button below NEXT');
   assert.deepEqual(errors, [], 'no console error while playing');
   assert.equal(status.currentLevel, 2);
+  assert.equal(keptByAClosedTab, 2, 'the level was saved as it ended, not at the next second of play');
 
   // A couple of seconds on the map, then the last save must have ended before the reload.
   for (let i = 0; i < 120; ++i) status = await frame(session);
-  await evaluate(session, 'new Promise((done) => { const wait = () => lifetrailPage.saving ? setTimeout(wait, 20) : done(); wait(); })');
+  await waitForSaves(session);
   await session.send('Page.reload');
   await waitForGame(session);
   status = await frame(session);

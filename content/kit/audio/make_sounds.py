@@ -111,6 +111,10 @@ EFFECTS = {
                         (0, noise(1.8, 1.5, 0.97, seed=5), 0.8)),
     "map_node": lambda: arpeggio(["G5", "D6", "G6"], 0.08, 0.4, vibrato=0.003),
     "step": lambda: fade_ends(noise(0.06, 0.04, 0.7, seed=6)),
+    # the casino: the reels' clatter while they spin, and coins pouring out at a win
+    "slot_reels": lambda: mix(*[(i * 0.09, fade_ends(noise(0.03, 0.02, 0.5, seed=7 + i % 3)), 0.7) for i in range(20)]),
+    "jackpot": lambda: mix((0, arpeggio(["C6", "E6", "G6", "C7"], 0.07, 0.3, wave_form="square"), 0.8), *[
+        (0.3 + i * 0.05, tone(0.12, note(["E7", "G7", "C7"][i % 3]), "triangle", release=0.1), 0.5) for i in range(14)]),
 }
 
 

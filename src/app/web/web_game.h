@@ -15,6 +15,7 @@ struct WebGame {
     std::unique_ptr<GameHost> host;
     LiveInputSource* touches = nullptr;  // the page's touches and mouse, owned by the input system
     double nextSave = 0;
+    int savedLevel = 0;  // the stored level the last save began with
 };
 
 WebGame& Game();

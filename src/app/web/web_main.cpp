@@ -11,6 +11,7 @@
 #include "platform/data/scene_manager.h"
 #include "platform/input/input.h"
 #include "platform/input/window_events.h"
+#include "shell/preference_manager.h"
 #include "shell/scene_system.h"
 #include "web_game.h"
 
@@ -51,8 +52,11 @@ void RunFrame() {
     game.host->DrawUi();
     game.host->Present();
     if (Time::frameCount() == 1) EM_ASM(lifetrailPage.firstFrameMs = performance.now());
-    if (Time::unscaledTime() >= game.nextSave) {
+    // A finished level is saved at once: a tab closed right after it keeps it.
+    const int level = lifetrail::PreferenceManager::CurrentLevel();
+    if (Time::unscaledTime() >= game.nextSave || level != game.savedLevel) {
         game.nextSave = Time::unscaledTime() + kSaveEverySeconds;
+        game.savedLevel = level;
         EM_ASM(lifetrailPage.save());
     }
 }

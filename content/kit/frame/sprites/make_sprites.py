@@ -264,7 +264,7 @@ def map_sprites():
     for x, y, r in ((70, 70, 14), (330, 60, 10), (320, 240, 16), (84, 232, 10)):
         c.fill(star(x, y, r, r * 0.45), (255, 236, 150, 255))
     c.fill(star(200, 156, 104, 46), (255, 214, 90, 255)).fill(star(200, 150, 92, 40), (255, 236, 150, 255))
-    c.save(m + "special_picture.png")
+    c.save(m + "special_level11.png")  # Kai, the lucky life
     Canvas(44, 44).fill(circle(22, 22, 18), WHITE).save(m + "path_dot.png")
 
 

@@ -18,3 +18,7 @@ for file in sorted(os.listdir(os.path.join(TOOLS, "levels"))):
         level = importlib.import_module("levels." + file[:-3])
         level.build()
         level.autoplay()
+
+import map  # noqa: E402  (after the levels: it reads the bundled order the levels are played in)
+
+map.main()

@@ -18,6 +18,7 @@ def slot_row(win):
         if win:
             calls.append(call(f"stage/Slot_{i + 1}", "SlotMachine", "SetAsWinMachine"))
         calls += [call(f"stage/Slot_{i + 1}", "SlotMachine", "RotateSlots"),
+                  call(f"stage/Slot_{i + 1}", "AudioSource", "Play"),
                   call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Slap")]
         calls += [call(f"stage/Play_{j + 1}", "GameObject", "SetActive", False) for j in range(3) if j != i]
         calls.append(call("stage/Luck", "EventFirer", "TriggerEvent"))

@@ -3,13 +3,14 @@ import json
 import os
 import re
 
+GENERATED = "Written by content/kit/scenario/tools/build.py: edit the generator, not this file."
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 
 
 def write(rel, obj, comment):
     path = os.path.join(CONTENT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    lines = "".join("// " + l + "\n" for l in comment.strip().split("\n"))
+    lines = "".join("// " + l + "\n" for l in (GENERATED + "\n" + comment.strip()).split("\n"))
     with open(path, "w") as f:
         f.write(lines + dump(obj) + "\n")
 

@@ -268,7 +268,9 @@ def slot_machine():
         {"type": "BoxCollider", "center": [0, 1.1, 0], "size": [1.6, 2.2, 1.0]},
         {"type": "SlotMachine", "_slots": [r("slot/Reel1"), r("slot/Reel2"), r("slot/Reel3")], "_armTransform": r("slot/Arm"),
          "_time": 2, "_otherMachines": [], "_winParticle": r("slot/Win"), "_loseParticle": r("slot/Lose"),
-         "_isWinMachine": False}], "children": [
+         "_isWinMachine": False},
+        {"type": "AudioSource", "clip": asset("audio/slot_reels.wav"), "spatial": True, "minDistance": 2, "maxDistance": 14}],
+        "children": [
         shape("Cabinet", [0, 1.0, 0], [1.5, 2.0, 0.9], xmat("slot_body")),
         shape("Top", [0, 2.15, 0], [1.2, 0.3, 0.8], xmat("gold"), "Cylinder", rot=[90, 0, 0]),
         shape("Face", [0, 1.55, -0.42], [1.3, 0.55, 0.1], xmat("slot_face")),
@@ -281,7 +283,8 @@ def slot_machine():
         {"name": "Spot", "transform": tf([0, 0, -1.4])}]}
     write("kit/scenario/minigames/slot_machine.json", m,
           "A slot machine of the casino: pull the arm (RotateSlots), the three reels spin for 2 s, then\n"
-          "gold sparkles burst for the winner and grey smoke for a loser. Spot, on the pad in front of it,\n"
+          "gold sparkles burst for the winner and grey smoke for a loser; its AudioSource is the reels'\n"
+          "clatter, played with the pull. Spot, on the pad in front of it,\n"
           "is where the player stands to play. A stage sets _otherMachines, _isWinMachine and the callback.")
 
 

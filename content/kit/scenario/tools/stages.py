@@ -107,6 +107,6 @@ def through_gate(seg, nxt):
 
 def write_autoplay(level, comment, steps):
     path = os.path.join(CONTENT, "autoplay", level + ".json")
-    lines = "".join("// " + l + "\n" for l in comment.strip().split("\n"))
+    lines = "".join("// " + l + "\n" for l in (GENERATED + "\n" + comment.strip()).split("\n"))
     body = '{ "steps": [\n' + ",\n".join("  " + json.dumps(s) for s in steps) + " ] }\n"
     open(path, "w").write(lines + body)

@@ -65,9 +65,10 @@ def build():
               ] + [dict(s, overrides=merge(s["overrides"], {"": {"SlotMachine": {"_callback": [
                   call("stage/Gate", "SectionLoader", "OpenGate"),
                   call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump"),
-                  call("stage/Dealer", "AnimationTrigger", "TriggerAnimation", "Dance")]}}})) if s["name"].startswith("Slot")
+                  call("stage/Dealer", "AnimationTrigger", "TriggerAnimation", "Dance"),
+                  call("stage/Luck", "SoundPlayer", "PlaySound", "jackpot")]}}})) if s["name"].startswith("Slot")
                    else s for s in slot_row(win=True)] + [
-              {"name": "Luck", "components": [firer("Spun")]},
+              {"name": "Luck", "components": [firer("Spun"), {"type": "SoundPlayer"}]},  # the win's coins
               npc("Dealer", [-2.2, 0, 7.6], 1.0, colours(smat("shirt_purple"), smat("pants_navy"), smat("hair_grey")),
                   "Pull a lever!", 200),
               gate(L, "jackpot")])

@@ -148,14 +148,16 @@ def performer():
             c["controller"] = asset(f"{KIT}/anim/performer.json")
     h["components"] += [
         {"type": "AnimationMaskChanger", "_maskTime": 9, "_layerIndex": 1},
-        {"type": "Interactable"}]  # what the bulls' charge touches
+        {"type": "Interactable"},  # what the bulls' charge touches
+        {"type": "RotationToObject", "_target": None}]  # turns her to face a point (the camera's side)
     for c in h["children"]:
         if c.get("name") == "Model":
             c["template"] = f"{KIT}/figure.json"
     write(f"{KIT}/performer.json", h,
           "Lola, the segment player of her life: the scenario hero with her own body and controller, an\n"
-          "AnimationMaskChanger for the waving arm layer, and an Interactable that a charging herd's\n"
-          "TriggerInteractant touches (a stage sets its callback).")
+          "AnimationMaskChanger for the waving arm layer, an Interactable that a charging herd's\n"
+          "TriggerInteractant touches, and a RotationToObject that turns her to face the player's view (a\n"
+          "stage sets their targets and callbacks).")
 
 
 def dress(top, skirt, hair=None, legs=None):

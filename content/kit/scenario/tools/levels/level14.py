@@ -20,6 +20,17 @@ def person(name, pos, shirt, pants, hair, words=None, turn=180, scale=1.0):
     return npc(name, pos, scale, colours(shirt, pants, hair), words or "", turn, extra)
 
 
+def face_us(point, then=()):
+    """Overrides that let Lola turn towards point (on the camera's side, so her face shows), then
+    run the calls then."""
+    return {"": {"RotationToObject": {"_target": r(point), "_callback": list(then)}}}
+
+
+TURN = [call("stage/Player", "PlayerMovement", "DisableMovementTemporary"),
+        call("stage/Player", "RotationToObject", "RotateToObject")]
+GO_ON = [call("stage/Player", "PlayerMovement", "EnableMovement")]
+
+
 def spawner(burst):
     """A particle burst that a designer call plays (its ParticleSpawner)."""
     burst["components"].append({"type": "ParticleSpawner", "_particle": r("stage/" + burst["name"]), "_playOnSegmentStart": False})
@@ -102,8 +113,7 @@ def hall():
 def final_bow():
     """The bow: roses rain, friends cheer, the curtain falls 1.6 s later; once it is down (Fin)
     the scene ends the life, so the bow is seen to its end."""
-    end = ending(LEVEL, "bow", "Bow", [
-        call("stage/Player", "PlayerMovement", "DisableMovementTemporary"),
+    end = ending(LEVEL, "bow", "Bow", TURN + [  # to the hall, where her audience sits
         call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Bow"),
         call("stage/Roses", "ParticleSpawner", "SpawnParticleAtPoint"),
         call("stage/Friend_1", "AnimationTrigger", "TriggerAnimation", "Jump"),
@@ -139,14 +149,15 @@ def build():
                   {"type": "BoxCollider", "isTrigger": True, "size": [3, 2, 3]},
                   {"type": "PlayerTextureChanger", "_skinnedMeshRenderers": [r(TORSO)],
                    "_texture": asset(fiesta.tex("plain")), "_disableObjects": []}]},
-              lola(0.72, dress(m("dress_kid"), m("dress_kid"), hair)),
+              lola(0.72, dress(m("dress_kid"), m("dress_kid"), hair), face_us("stage/Onlookers", GO_ON)),
+              {"name": "Onlookers", "transform": tf([1.6, 0, 5])},
               fiesta.trunk("Trunk", [2.4, 0, 13.2]),
               {"name": "Wardrobe", "transform": tf([2.4, 1, 11.8]), "components": [
                   {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 2, 1.2]},
                   {"type": "PlayerTextureChanger", "_skinnedMeshRenderers": [r(TORSO)],
                    "_texture": asset(fiesta.tex("polka")), "_disableObjects": [r("stage/Trunk/Dress")]}]},
               pad("DressUp", [2.4, 0.01, 11.8], [
-                  near("stage/Player", 0.8, [
+                  near("stage/Player", 0.8, TURN + [
                       call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump"),
                       call(MOUTH, "BlendShapeChanger", "ChangeBlendShape", 100),
                       call("stage/Twirl", "ParticleSpawner", "SpawnParticleAtPoint"),
@@ -164,26 +175,27 @@ def build():
           "the WINNER sign fades in (a CanvasGroup raised step by step), she beams and the gate opens.",
           dict(name="S02", data="teen", events=["Stepped"] + win_events, resources=["Steps"], counter=3), [
               floor(m("plaza")), street(1),
-              lola(0.88, dress(m("dress_teen"), m("dress_teen"), hair)),
+              lola(0.88, dress(m("dress_teen"), m("dress_teen"), hair), face_us("stage/Onlookers", GO_ON)),
+              {"name": "Onlookers", "transform": tf([1.2, 0, 5])},
               shape("Boards", [0, 0.02, 12.5], [8.4, 0.03, 5.2], m("boards")),
               shape("Edge", [0, 0.01, 12.5], [8.8, 0.02, 5.6], m("boards_dark")),
               tile("Step_1", [-2.6, 0.05, 12.5], "flag_red", "Stepped"),
               tile("Step_2", [0, 0.05, 13.6], "flag_yellow", "Stepped"),
               tile("Step_3", [2.6, 0.05, 12.5], "flag_blue", "Stepped"),
-              counted("Steps", "Stepped", "Steps", 3, [
+              counted("Steps", "Stepped", "Steps", 3, TURN + [
                   call("stage/Gate", "SectionLoader", "OpenGate"),
                   call(MOUTH, "BlendShapeChanger", "ChangeBlendShape", 100),
                   call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump"),
                   call("stage/Judge_1", "AnimationTrigger", "TriggerAnimation", "Jump"),
                   call("stage/Judge_3", "AnimationTrigger", "TriggerAnimation", "Jump")]
                   + [call(f"stage/Card_{i}", "GenericTweenEvent", "StartTween") for i in (1, 2, 3)] + win_calls),
-              shape("JudgeTable", [-2.3, 0.45, 17.2], [3.6, 0.9, 1.0], m("table_cloth"),
+              shape("JudgeTable", [-1.8, 0.45, 17.2], [3.1, 0.9, 1.0], m("table_cloth"),
                     comps=[{"type": "NavMeshObstacle", "shape": "Box", "size": [1, 1, 1], "carving": True}]),
-              person("Judge_1", [-3.5, 0, 18.1], smat("shirt_red"), smat("pants_navy"), smat("hair_grey"), None, 180),
-              person("Judge_2", [-2.3, 0, 18.1], smat("shirt_purple"), smat("pants_brown"), smat("hair_brown"), None, 180),
-              person("Judge_3", [-1.1, 0, 18.1], smat("shirt_green"), smat("pants_navy"), smat("hair_blond"), None, 180),
-              card("Card_1", [-3.5, 1.5, 17.0]), card("Card_2", [-2.3, 1.5, 17.0]), card("Card_3", [-1.1, 1.5, 17.0]),
-              sign("Contest", [-2.3, 3.2, 18.4], "DANCE CONTEST", size=(400, 100), font=48, colour="#FFD96A", scale=0.01),
+              person("Judge_1", [-2.85, 0, 18.1], smat("shirt_red"), smat("pants_navy"), smat("hair_grey"), None, 180),
+              person("Judge_2", [-1.8, 0, 18.1], smat("shirt_purple"), smat("pants_brown"), smat("hair_brown"), None, 180),
+              person("Judge_3", [-0.75, 0, 18.1], smat("shirt_green"), smat("pants_navy"), smat("hair_blond"), None, 180),
+              card("Card_1", [-2.85, 1.5, 17.0]), card("Card_2", [-1.8, 1.5, 17.0]), card("Card_3", [-0.75, 1.5, 17.0]),
+              sign("Contest", [-1.3, 3.2, 18.4], "DANCE CONTEST", size=(330, 90), font=40, colour="#FFD96A", scale=0.01),
               sign("Winner", [2.4, 2.3, 16.2], "WINNER: LOLA!", size=(420, 110), font=52, colour="#FFD96A", hidden=True,
                    scale=0.01),
               win_fade,
@@ -258,7 +270,8 @@ def build():
           "ends, waving and dancing, in the special afterlife.",
           dict(name="S05", data="old", events=["Bow", "Curtain", "Fin"], final=True, gates=()), [
               floor(m("carpet"), closed=True),
-              lola(1.0, dress(m("shawl_old"), m("curtain_dark"), smat("hair_grey"))),
+              lola(1.0, dress(m("shawl_old"), m("curtain_dark"), smat("hair_grey")), face_us("stage/Audience")),
+              {"name": "Audience", "transform": tf([0, 0, 4])},
               hall(),
               fiesta.cake("Cake", [-2.6, 0, 6.2]),
               pad("Taste", [-2.6, 0.01, 4.8], [near("stage/Player", 0.7, [

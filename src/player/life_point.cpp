@@ -1,7 +1,6 @@
 #include "player/life_point.h"
 
 #include "platform/tween/tween.h"
-#include "player/player_movement.h"
 #include "player/player_requests.h"
 #include "shell/scene_instance.h"
 #include "segments/segment.h"
@@ -15,7 +14,7 @@
 namespace lifetrail {
 
 void LifePoint::Awake() {
-    _playerMovement = GetComponentInParent<PlayerMovement>(true);
+    _playerMovement = GetComponentInParent<StagePlayer>(true);
     if (transform().childCount() > 0) {
         Transform& icon = transform().GetChild(0);
         _spriteObject = &icon.gameObject();

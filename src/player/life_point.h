@@ -16,8 +16,6 @@
 
 namespace lifetrail {
 
-class PlayerMovement;
-
 class LifePoint : public ConditionOutput, public StageLives, public ReviveRequester {
     LT_REFLECT(LifePoint);
 
@@ -46,7 +44,7 @@ private:
     Asset<LifeReport> _lifeReport;
 
     // Found on creation.
-    Ref<PlayerMovement> _playerMovement;
+    Ref<StagePlayer> _playerMovement;  // whichever movement steers the character
     Ref<GameObject> _spriteObject;
     Ref<Text> _lifeCountText;
     Quaternion _initialRotation{1, 0, 0, 0};

@@ -1,6 +1,7 @@
 #pragma once
 // WriteRenderTextureToSpriteScript: keeps a texture holding what a render texture last showed,
-// copied every frame, for a sprite renderer on the same object to draw.
+// copied every frame, and makes the sprite renderer on the same object draw it (a monitor showing
+// what a second camera films).
 
 #include <memory>
 
@@ -23,6 +24,10 @@ protected:
     void Update() override;
 
 private:
+    /// The sprite renderer draws the whole copy, with the pivot and pixels per unit of the sprite
+    /// it was given in the scene (the centre and 100 without one).
+    void ShowCopy();
+
     std::shared_ptr<RenderTexture> _renderTexture;  // designer-set
     std::shared_ptr<Texture2D> _texture2D;
     Ref<SpriteRenderer> _spriteRenderer;  // on this object, found on creation

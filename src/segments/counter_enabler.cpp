@@ -17,6 +17,7 @@ void CounterEnabler::FadeTo(Graphic& graphic, Color to, float duration) {
 }
 
 void CounterEnabler::EnableCounter() {
+    _shown = true;
     Tween::LocalMove(counterObject->transform(), Vector3(0.5f, -1.6f, 0), 0.5f);
     FadeTo(*counterObject->GetComponent<Image>(), Color::White(), 0.5f);
     FadeTo(*counterText, Color::Black(), 0.5f);
@@ -25,6 +26,7 @@ void CounterEnabler::EnableCounter() {
 }
 
 void CounterEnabler::DisableCounter() {
+    _shown = false;
     Tween::LocalMoveY(counterObject->transform(), -135, 0.5f);
     FadeTo(*counterObject->GetComponent<Image>(), Color::Clear(), 0.5f);
     FadeTo(*counterText, Color::Clear(), 0.5f);
@@ -52,7 +54,7 @@ void CounterEnabler::Pop() {
     Tween::Scale(text, Vector3(1.2f), 0.2f).OnComplete([self] {
         Text& label = *self->counterText;
         Tween::Scale(label.transform(), vec3::one, 0.2f);
-        if (self->counterValue != self->maxCounterValue) return;
+        if (!self->_shown || self->counterValue != self->maxCounterValue) return;
         self->FadeTo(label, kReachedColor, 0.2f);
     });
 }

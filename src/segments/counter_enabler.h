@@ -1,7 +1,8 @@
 #pragma once
 // CounterEnabler: the on-screen progress counter of a level's HUD, "value / maximum". Each
 // segment start shows it (moved in, faded in, value 0) or hides it (moved out, faded out, value
-// kept); designer callbacks advance it, and the text pops and turns green at the maximum.
+// kept); designer callbacks advance it, and the text pops and turns green at the maximum (only
+// while shown: a drop-off of a stage without a counter still reports to it).
 
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -40,6 +41,7 @@ private:
     void Pop();
     void FadeTo(Graphic& graphic, Color to, float duration);
 
+    bool _shown = false;  // between EnableCounter and DisableCounter
 };
 
 }  // namespace lifetrail

@@ -155,6 +155,8 @@ void Segment::SetSectionLoaders(const std::vector<Ref<SectionLoader>>& sectionLo
 
 void Segment::BakeMesh() { _pathBaker->BakeMesh(); }
 
+void Segment::SetCounterText(int amount) { SceneInstance<CounterEnabler>::Require(*this).SetCounterText(amount); }
+
 std::string Segment::GetSegmentName() const {
     const std::string& name = gameObject().name();
     return name.substr(0, name.find('('));
@@ -184,6 +186,7 @@ LT_REGISTER_COMPONENT(Segment, Component) {
     method("HideSiblingSegment", &Segment::HideSiblingSegment);
     method("RestartSegment", &Segment::RestartSegment);
     method("BakeMesh", &Segment::BakeMesh);
+    method("SetCounterText", &Segment::SetCounterText);
 }
 
 }  // namespace lifetrail

@@ -62,6 +62,9 @@ public:
     void SetSectionLoaders(const std::vector<Ref<SectionLoader>>& sectionLoaders);
 
     void BakeMesh();
+    /// Advances the HUD's counter, for the stage's own wiring: a stage made again from its
+    /// template keeps counting (a scene's links to the frame are not part of the template).
+    void SetCounterText(int amount);
     float GetSegmentDuration(float time) const { return time - SegmentStartTime; }
 
     // ---- Names ----

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,22 @@ TEST(Autoplay, PlaysTheLevelToTheMap) {
     const test::PlayOutcome outcome = Play({"--headless", "--autoplay", "--levels", "1", "--data-dir", data.Path().string()});
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_NE(outcome.log.back().find("1 level completed"), std::string::npos) << outcome.log.back();
+    EXPECT_EQ(StoredLevel(data.Path()), 2);
+}
+
+TEST(Autoplay, WalksAStageWhosePlayerIsTheReducedMovementVariant) {
+    lt::test::TempDir dir, data;
+    const std::filesystem::path content = CopyOfFixture(dir);
+    const std::filesystem::path scene = content / "scenes/level01.json";
+    std::stringstream text;
+    text << std::ifstream(scene).rdbuf();
+    std::string json = text.str();
+    const std::string steered = R"("type": "PlayerMovement")";
+    ASSERT_NE(json.find(steered), std::string::npos);
+    json.replace(json.find(steered), steered.size(), R"("type": "NonCameraPlayerMovement")");
+    std::ofstream(scene, std::ios::trunc) << json;
+    const test::PlayOutcome outcome = Play({"--headless", "--autoplay", "--levels", "1", "--data-dir", data.Path().string()}, content);
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(StoredLevel(data.Path()), 2);
 }
 

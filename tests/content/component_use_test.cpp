@@ -26,6 +26,8 @@ const std::map<std::string, std::string>& Unplaced() {
         {"RectTransform", "made by an object's rectTransform key, never listed among its components"},
         {"Graphic", "the shared part of Image and Text, which content places"},
         {"GenericTweenBase", "the shared part of GenericTweenEvent, GenericTweenUI and GenericTweenWorld"},
+        {"ConditionOutput", "the shared part of the components that fire a designer callback; alone nothing fires it"},
+        {"RoutineExecuter", "made by the game itself, at a scene's first timed move, to run such moves on"},
         {"LevelSelectionController",
          "a level-picking aid for testing: it redraws the map for any tapped element named by a number"},
     };

@@ -5,6 +5,8 @@
 
 #include "platform/anim/animator.h"
 #include "platform/nav/nav_mesh_agent.h"
+#include "platform/ui/text.h"
+#include "player/life_point.h"
 #include "player/joystick_finder.h"
 #include "player/non_camera_player_movement.h"
 #include "player/player_movement.h"
@@ -188,6 +190,23 @@ TEST_F(Movement, NonCameraVariantAlwaysSteersByTheCameraAxes) {
     EXPECT_GT(playerStep.z, 0.9f * Magnitude(playerStep));
     // Only the vertical turn: the camera's pitch is not copied.
     EXPECT_NEAR(buddy.transform().eulerAngles().x, 0, 1e-2f);
+}
+
+TEST_F(Movement, LivesOnTheNonCameraVariantPauseItWhileTheirIconBlinks) {
+    GameObject& buddy = Object("S1/Buddy");
+    NonCameraPlayerMovement& movement = *buddy.GetComponent<NonCameraPlayerMovement>();
+    GameObject& holder = GameObject::Create("Lives");
+    holder.transform().SetParent(&buddy.transform(), false);
+    GameObject& icon = GameObject::Create("Icon");
+    icon.transform().SetParent(&holder.transform(), false);
+    GameObject::Create("Count").AddComponent<Text>().transform().SetParent(&icon.transform(), false);
+    LifePoint& lives = holder.AddComponent<LifePoint>();  // three blinks of 0.2 s
+    ASSERT_TRUE(movement.CanMove());
+    lives.ShowLifePoint();
+    Run(0.3f);
+    EXPECT_FALSE(movement.CanMove());
+    Run(0.4f);
+    EXPECT_TRUE(movement.CanMove());
 }
 
 TEST_F(Movement, ACharacterSwitchedOffAtItsEndIsPausedWithoutAnAnimationComplaint) {

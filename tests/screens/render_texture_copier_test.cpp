@@ -43,6 +43,15 @@ TEST_F(Copier, CopiesWhatTheRenderTextureLastShowedEveryFrame) {
     EXPECT_EQ(GameErrors(), std::vector<std::string>{});
 }
 
+TEST_F(Copier, TheSpriteRendererOnItsObjectDrawsTheWholeCopy) {
+    engine.Step(kFrame);
+    const SpriteRenderer& renderer = *Object("Copy").GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(renderer.sprite);
+    EXPECT_EQ(renderer.sprite->texture(), Script().CopiedTexture());
+    EXPECT_EQ(renderer.sprite->rect().width, 8);
+    EXPECT_EQ(renderer.sprite->rect().height, 4);
+}
+
 TEST_F(Copier, WithoutARenderingDeviceKeepsItsFirstImageQuietly) {
     engine.Step(kFrame);
     engine.Step(kFrame);

@@ -166,5 +166,18 @@ TEST_F(Wiring, CounterCountsUpAndTurnsGreenAtItsMaximum) {
     EXPECT_NEAR(counter->counterObject->transform().localPosition().y, -135, 1e-3f);
 }
 
+TEST_F(Wiring, AHiddenCounterStaysHiddenWhenADropOffFillsUp) {
+    // A stage without a counter after one with it: its drop-off still reports what it holds.
+    counter->maxCounterValue = 3;
+    counter->EnableCounter();
+    Run(0.6f);
+    counter->DisableCounter();
+    Run(0.6f);
+    counter->SetCounterTextCollectable(3);
+    Run(0.6f);
+    EXPECT_EQ(counter->counterText->text(), "3 / 3");
+    EXPECT_NEAR(counter->counterText->color().a, 0, 1e-4f);
+}
+
 }  // namespace
 }  // namespace lifetrail::test

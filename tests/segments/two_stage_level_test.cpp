@@ -9,6 +9,7 @@
 #include "player/life_point.h"
 #include "player/player_movement.h"
 #include "segments/life_report.h"
+#include "segments/counter_enabler.h"
 #include "segments/event_firer.h"
 #include "segments/section_loader.h"
 #include "segment_fixture.h"
@@ -203,6 +204,9 @@ TEST_F(TwoStageLevel, RestartRecreatesTheStageBehindTheWipe) {
     EXPECT_TRUE(copy.SectionLoaders()[0]->NextSegment() == &second());
     EXPECT_EQ(Object("S1(Clone)/Player/Lives").GetComponent<LifePoint>()->LifeCount, 1);
     EXPECT_EQ(DebugLines().size(), 2u);  // a copy sends no start analytics
+    // The copy's own wiring still reaches the HUD's counter.
+    Object("S1(Clone)/Coin").GetComponent<EventFirer>()->TriggerEvent();
+    EXPECT_EQ(SceneInstance<CounterEnabler>::Find()->counterValue, 1);
 
     Run(0.46f);
     EXPECT_FALSE(Object("S1(Clone)/Player/Lives/Icon").activeSelf());

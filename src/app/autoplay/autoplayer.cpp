@@ -12,13 +12,12 @@
 #include "platform/render/scene/camera.h"
 #include "platform/ui/floating_joystick.h"
 #include "platform/ui/rect_transform.h"
-#include "player/player_movement.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
 
 namespace lt::app {
 
-using lifetrail::PlayerMovement;
+using lifetrail::StagePlayer;
 using lifetrail::SceneInstance;
 using lifetrail::SegmentController;
 
@@ -62,11 +61,12 @@ std::optional<Vector2> ScreenPointOf(GameObject& object) {
     return Vector2(point.x, point.y);
 }
 
-PlayerMovement* CurrentPlayer() {
+/// The current stage's character, whichever movement steers it.
+StagePlayer* CurrentPlayer() {
     SegmentController* controller = SceneInstance<SegmentController>::Find();
     if (!controller) return nullptr;
     lifetrail::Segment* segment = controller->CurrentSegment().Get();
-    return segment ? dynamic_cast<PlayerMovement*>(segment->SegmentPlayer().Get()) : nullptr;
+    return segment ? segment->SegmentPlayer().Get() : nullptr;
 }
 
 float GroundDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
@@ -179,7 +179,7 @@ bool Autoplayer::Tap(const std::string& path, std::string& waitingFor) {
 
 bool Autoplayer::WalkTo(const AutoplayStep& step, std::string& waitingFor) {
     GameObject* target = FindPath(step.target);
-    PlayerMovement* player = CurrentPlayer();
+    StagePlayer* player = CurrentPlayer();
     // A walk into a gate is over once the walker's stage has ended, wherever its threshold took it.
     if (_walker && (!player || &player->gameObject() != _walker.Get())) {
         ReleaseStick();

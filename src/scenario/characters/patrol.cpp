@@ -15,6 +15,8 @@ void Patrol::Awake() {
     _subscriptions.push_back(Ref<Segment>(transform().root().gameObject().GetComponent<Segment>())->OnStart.Connect(this, &Patrol::StartPatrol));
 }
 
+void Patrol::OnDisable() { Tween::KillAll(*this); }
+
 void Patrol::StartPatrol() {
     ExtensionMethods::WaitAndInvokeAction(*this, [this] { StartRunAnimation(); }, _startDelay);
     Transform& self = transform();

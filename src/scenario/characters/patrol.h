@@ -1,7 +1,7 @@
 #pragma once
 // Patrol: a guard that walks one leg back and forth from the start of its segment: idle for
 // _startDelay, a straight leg of _moveAmount along its facing in _patrolTime, a half turn in 1 s,
-// and again, for as long as it exists. Each start of its segment, and each EnablePatrol, starts a
+// and again, for as long as it exists and is switched on. Each start of its segment, and each EnablePatrol, starts a
 // further loop.
 
 #include <vector>
@@ -23,6 +23,8 @@ public:
 
 protected:
     void Awake() override;
+    /// Its stage has ended (or it was switched off): the leg or turn under way stops where it is.
+    void OnDisable() override;
 
 private:
     std::vector<Subscription> _subscriptions;  // handlers that end with this component

@@ -11,6 +11,11 @@ constexpr float kGrowTime = 1;
 
 }  // namespace
 
+void Water::Awake() {
+    SegmentElement::Awake();
+    _defaultScale = transform().localScale();
+}
+
 void Water::SegmentBeforeStart() {
     _defaultScale = transform().localScale();
     transform().SetLocalScale(Vector3(kShrunkScale));

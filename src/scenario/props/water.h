@@ -1,6 +1,7 @@
 #pragma once
 // Water: a surface that is shrunk to a tenth before its segment starts and grows back to its
-// authored scale in 1 s when the segment starts.
+// authored scale in 1 s when the segment starts. The authored scale is also taken on creation: a
+// stage that starts by itself has no before-start step.
 
 #include "segments/segment_element.h"
 
@@ -14,6 +15,9 @@ public:
     void SegmentStart() override;
     void SegmentBeforeEnd() override {}
     void SegmentEnd() override {}
+
+protected:
+    void Awake() override;
 
 private:
     Vector3 _defaultScale{1, 1, 1};  // its authored local scale

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "call_log.h"
+#include "support/log_capture.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -154,6 +155,20 @@ TEST_F(Street, GuardWalksItsLegTurnsAboutAndWalksItBackForever) {
             EXPECT_FALSE(animator.GetBool(c.notYet));
         }
     }
+}
+
+// A stage that has ended is switched off with its guard: the guard stops where it is, and the
+// legs it would have walked start nothing (no routine started on an inactive object).
+TEST_F(Street, AGuardSwitchedOffMidLegStopsAndStaysQuiet) {
+    GameObject& guard = Object("Street/Guard");
+    const float start = SegmentAt("Street").SegmentStartTime;
+    Run(start + 1.5f - Time::time());  // half way along the first leg
+    guard.SetActive(false);
+    const Vector3 stopped = guard.transform().localPosition();
+    lt::test::LogCapture log;
+    Run(10);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    EXPECT_EQ(guard.transform().localPosition(), stopped);
 }
 
 }  // namespace

@@ -70,6 +70,13 @@ TEST_F(Movers, PondIsATenthOfItsSizeUntilItsSegmentStartsThenGrowsBackInASecond)
     EXPECT_EQ(Find("Yard/Pond").transform().localScale(), Vector3(4, 1, 4));
 }
 
+TEST_F(Movers, APondWhoseSegmentStartsWithoutABeforeStartKeepsItsAuthoredSize) {
+    // The level's first stage starts by itself, with no before-start step to note the size.
+    Find<Water>("Yard/Pond").SegmentStart();
+    Run(1.1f);
+    EXPECT_EQ(Find("Yard/Pond").transform().localScale(), Vector3(4, 1, 4));
+}
+
 TEST_F(Movers, BombFliesToWhereItsTargetIsWhenTheThrowBegins) {
     Find<GoblinBomb>("Yard/Bomb").FireTween();
     Run(0.4f);

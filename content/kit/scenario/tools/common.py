@@ -216,3 +216,20 @@ def report(level, key, text, score, col, row, end=False):
 def board(level, records):
     write(f"data/levels/{level}/board.json", {"type": "LifeReportSO", "LifeReports": records},
           "Every life event of the level in board order; the last one is the end box.")
+
+
+def theme_materials(theme, table):
+    """A theme's plain colours: table maps name to (shader, colour); written as
+    materials/scenario/<theme>/<name>.json."""
+    for name, (shader, colour) in table.items():
+        write(f"materials/scenario/{theme}/{name}.json",
+              {"type": "Material", "name": f"{theme}_{name}", "shader": shader, "values": {"_BaseColor": colour}}, name)
+
+
+def portraits_once(who, background, hair, shirts):
+    """A life's portraits (kit/scenario/sprites/<who>_<age>.png, grey hair when old), drawn only
+    when missing: the drawing is slow and its result never changes."""
+    import sprites  # it draws with this module's CONTENT
+    for age, shirt in shirts.items():
+        if not os.path.exists(os.path.join(CONTENT, f"kit/scenario/sprites/{who}_{age}.png")):
+            sprites.portrait(f"{who}_{age}", background, (205, 205, 215, 255) if age == "old" else hair, shirt, age)

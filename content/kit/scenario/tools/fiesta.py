@@ -110,12 +110,18 @@ def performer_controller():
           "Arms, that waves the right arm over whatever the body does (AnimationMaskChanger raises it).")
 
 
-def skinned(name, pos, scale, material, primitive, shape, extra=(), rot=None):
-    o = {"name": name, "transform": tf(pos, rot, scale), "components": [
-        {"type": "SkinnedMeshRenderer", "materials": [material],
-         "sharedMesh": {"primitive": primitive, "blendShapes": [shape]}},
-        {"type": "BlendShapeChanger", "_blendTime": 1.2}] + list(extra)}
-    return o
+def mesh(name, primitive, shape, pivot, comment):
+    """A one-part mesh file whose blend shape gathers the part into pivot at 100; a negative weight
+    swells it out from there (a BlendShapeChanger sets it)."""
+    write(f"{KIT}/meshes/{name}.json", {"type": "MeshParts", "blendShapes": [shape], "parts": [
+        {"primitive": primitive, "shape": shape, "pivot": pivot}]}, comment)
+    return asset(f"{KIT}/meshes/{name}.json")
+
+
+def skinned(name, pos, scale, material, shared_mesh, rot=None):
+    return {"name": name, "transform": tf(pos, rot, scale), "components": [
+        {"type": "SkinnedMeshRenderer", "materials": [material], "sharedMesh": shared_mesh},
+        {"type": "BlendShapeChanger", "_blendTime": 1.2}]}
 
 
 def figure():
@@ -126,18 +132,19 @@ def figure():
     for i, c in enumerate(body["children"]):
         if c["name"] == "Torso":  # a torso that fills out with the years
             body["children"][i] = skinned("Torso", c["transform"]["position"], c["transform"]["scale"], m("dress_kid"),
-                                          "Capsule", {"name": "Belly", "scale": [1.8, 1.1, 1.9], "offset": [0, -0.05, 0.08]})
+                                          mesh("torso", "Capsule", "Belly", [0, 0.7, 0],
+                                               "Lola's torso: a capsule whose Belly shape (at -60) fills it out below the chest."))
         if c["name"] == "Head":
             c["children"] += [
-                skinned("Mouth", [0, 0.07, 0.29], [0.12, 0.05, 0.04], m("mouth"), "Sphere",
-                        {"name": "Smile", "scale": [1.9, 1.5, 1], "offset": [0, -0.12, 0]}),
+                skinned("Mouth", [0, 0.07, 0.29], [0.12, 0.05, 0.04], m("mouth"),
+                        mesh("mouth", "Sphere", "Grin", [0, 0.3, 0], "Lola's mouth: its Grin shape (at -90) opens it wide.")),
                 shape("Flower", [0.27, 0.42, 0.04], [0.17, 0.17, 0.12], m("flower"), "Sphere"),
                 shape("Leaf", [0.3, 0.36, -0.04], [0.1, 0.05, 0.14], smat("leaf"), "Sphere")]
     # A skirt over the hips, in the torso's material (a new costume dresses both).
     hips["children"].append(shape("Skirt", [0, -0.06, 0], [0.64, 0.2, 0.52], m("dress_kid"), "Cylinder"))
     write(f"{KIT}/figure.json", f,
-          "Lola's body: the kit figure whose Torso is a SkinnedMeshRenderer with one blend shape (Belly, filled\n"
-          "out at 100) and whose head has a Mouth that widens into a grin (Smile); each has a\n"
+          "Lola's body: the kit figure whose Torso is a SkinnedMeshRenderer with one blend shape (Belly: at\n"
+          "-60 it fills out) and whose head has a Mouth that opens into a grin (Grin, at -90); each has a\n"
           "BlendShapeChanger. A red flower in her hair and a skirt in the torso's material.")
 
 

@@ -24,10 +24,15 @@ TRANSPARENT = {"glass_pane": [0.78, 0.92, 1, 0.6]}
 PUFFS = {"fog": [1, 1, 1, 0.7], "smoke": [0.6, 0.6, 0.68, 0.85]}  # particles drawn with the soft puff
 
 
-def materials():
-    for name, (shader, colour) in MATERIALS.items():
+def plain_materials(table):
+    """One material per entry of {name: (shader, colour)}."""
+    for name, (shader, colour) in table.items():
         write(f"materials/scenario/{name}.json",
               {"type": "Material", "name": name, "shader": shader, "values": {"_BaseColor": colour}}, name)
+
+
+def materials():
+    plain_materials(MATERIALS)
     for name, colour in TRANSPARENT.items():
         write(f"materials/scenario/{name}.json",
               {"type": "Material", "name": name, "shader": "unlit", "blend": "Alpha", "values": {"_BaseColor": colour}},

@@ -38,7 +38,8 @@ def lives(level, count, report):
 
 
 def counted(name, event, resource, count, done):
-    """Counts the relay's event in a resource; the scene fills CounterStep; at count, done."""
+    """Counts the relay's event in a resource (and on the HUD's counter, in a stage that shows
+    one: CounterStep); at count, done."""
     return group(name, children=[
         {"name": "Count", "components": [listener(event, [call(f"stage/{name}", "ResourceGenerator", "GenerateResource", 1)])]},
         {"name": "CounterStep", "components": [listener(event)]},
@@ -57,7 +58,20 @@ def ending(level, report, event, calls, scene_ends=True):
 
 
 def stage(level, key, comment, seg, children):
+    if seg.get("counter"):
+        count_on_the_hud(children)
     write(f"data/levels/{level}/stages/{key}.json", segment(level, key, **seg, children=children), comment)
+
+
+def count_on_the_hud(objects):
+    """Each CounterStep advances the HUD's counter through the stage's own Segment, so that a stage
+    made again from its file after a lost life still counts (a scene's links are not in the file)."""
+    for o in objects:
+        if o.get("name") == "CounterStep":
+            for c in o.get("components", []):
+                if c["type"] == "EventListener" and "_callback" not in c:
+                    c["_callback"] = [call("stage", "Segment", "SetCounterText", 1)]
+        count_on_the_hud(o.get("children", []))
 
 
 
@@ -67,8 +81,12 @@ def merge_comp(obj, comp):
 
 
 
-def scene(level, person, comment, keys, counters, fail_at_end=True, special=False):
-    """person: the name on the grave's plate."""
+def scene(level, person, comment, keys, fail_at_end=True, special=False, frame_calls=None, places=PLACES, gateless=()):
+    """person: the name on the grave's plate. frame_calls: per stage name, the calls that reach the
+    frame, given to the stage's empty EventListeners by path (only for a stage that is never made
+    again after a lost life: its copy comes from the stage's file, without them). places: where
+    each stage waits before it is shown; gateless: the stages that hand over to the next without a
+    gate (a SegmentTransitioner)."""
     n = len(keys)
     frame_over = {"EndScreen": {"LevelEndPanel": {"_levelLifeReportsSO": asset(f"data/levels/{level}/board.json")}},
                   "Afterlife/Stone/Epitaph/Name": {"Text": {"text": person}}}
@@ -82,15 +100,15 @@ def scene(level, person, comment, keys, counters, fail_at_end=True, special=Fals
         if i == 0:
             over[""]["Segment"]["_InitializeAtStart"] = True
         if i < n - 1:
-            over["Gate"] = {"SectionLoader": {"_nextSegment": r(f"s{i + 2}")}}
+            if name not in gateless:
+                over["Gate"] = {"SectionLoader": {"_nextSegment": r(f"s{i + 2}")}}
         elif fail_at_end:
             over["Ending/EndOfLife"] = {"EventListener": {"_callback": [
                 call("frame/SegmentController", "SegmentController", "FailSegment", 3.0)]}}
-        if name in counters:
-            over[counters[name]] = {"EventListener": {"_callback": [
-                call("frame/HUD/Counter", "CounterEnabler", "SetCounterText", 1)]}}
+        for path, calls in (frame_calls or {}).get(name, {}).items():
+            over[path] = {"EventListener": {"_callback": calls}}
         objs.append({"template": f"data/levels/{level}/stages/{key}.json", "name": name, "id": f"s{i + 1}",
-                     "transform": tf(PLACES[i]), "overrides": over})
+                     "transform": tf(places[i]), "overrides": over})
     write(f"scenes/{level}.json", {"objects": objs}, comment)
 
 

@@ -10,6 +10,7 @@
 #include "platform/data/reflect.h"
 #include "platform/render/scene/material.h"
 #include "platform/render/scene/mesh.h"
+#include "platform/render/scene/mesh_parts.h"
 #include "platform/render/scene/sprite.h"
 #include "platform/render/scene/texture.h"
 
@@ -53,46 +54,17 @@ std::shared_ptr<Texture2D> SharedTexture(const std::string& path) {
 
 }  // namespace
 
-namespace {
-
-Vector3 ReadVector3(const DataNode& node, Vector3 fallback) {
-    if (!node.present()) return fallback;
-    node.ExpectArray(3);
-    return {node[0].AsFloat(), node[1].AsFloat(), node[2].AsFloat()};
-}
-
-/// { "primitive": kind, "blendShapes": [ { "name", "scale", "offset" } ] }: a copy of the primitive
-/// with shapes that, at weight 100, scale its vertices about the mesh origin and then move them.
-std::shared_ptr<Mesh> PrimitiveWithShapes(const DataNode& node, ReadContext& context) {
-    node.ForEachMember([](const std::string& key, DataNode) {
-        if (key != "primitive" && key != "blendShapes") throw DataError("unknown mesh key '" + key + "'");
-    });
-    gpu::Primitive primitive;
-    FieldCodec<gpu::Primitive>::Read(node.Find("primitive"), primitive, context);
-    const std::shared_ptr<Mesh> base = Mesh::Primitive(primitive);
-    auto mesh = std::make_shared<Mesh>(base->data(), base->name());
-    const DataNode shapes = node.Find("blendShapes");
-    if (shapes.present()) shapes.ExpectArray();
-    for (size_t s = 0; s < shapes.size(); ++s) {
-        const DataNode shape = shapes[s];
-        shape.ExpectObject();
-        const Vector3 scale = ReadVector3(shape.Find("scale"), {1, 1, 1});
-        const Vector3 offset = ReadVector3(shape.Find("offset"), {0, 0, 0});
-        std::vector<Vector3> offsets;
-        offsets.reserve(mesh->data().positions.size());
-        for (const Vector3& p : mesh->data().positions) offsets.push_back(p * (scale - Vector3(1, 1, 1)) + offset);
-        mesh->AddBlendShape(shape.Find("name").AsString(), std::move(offsets));
-    }
-    return mesh;
-}
-
-}  // namespace
-
 void FieldCodec<std::shared_ptr<Mesh>>::Read(const DataNode& node, std::shared_ptr<Mesh>& value, ReadContext& context) {
     value.reset();
     if (node.IsNull()) return;
     if (node.IsObject()) {
-        value = PrimitiveWithShapes(node, context);
+        value = Shared<Mesh>(AssetPath(node), [&context](const std::string& p) {
+            auto parts = std::static_pointer_cast<const MeshParts>(context.LoadAsset(p, typeid(MeshParts)));
+            std::string problem;
+            std::shared_ptr<Mesh> mesh = BuildMesh(*parts, p, problem);
+            if (!mesh) throw DataError(p, problem);
+            return mesh;
+        });
         return;
     }
     gpu::Primitive primitive;

@@ -65,9 +65,8 @@ private:
 };
 
 /// In files a built-in primitive by name ("Cube", "Sphere", "Capsule", "Cylinder", "Plane",
-/// "Quad"), or null for none. A mesh with blend shapes is a copy of a primitive:
-/// { "primitive": "Sphere", "blendShapes": [ { "name": "Puff", "scale": [1.4, 1, 1.4], "offset": [0, 0.1, 0] } ] },
-/// each shape moving the vertices at weight 100 to vertex * scale + offset (defaults 1 and 0).
+/// "Quad"), a MeshParts file ({ "asset": "meshes/tree.json" }, read once and shared), or null for
+/// none.
 template <>
 struct FieldCodec<std::shared_ptr<Mesh>> : PlainCodec {
     static void Read(const DataNode& node, std::shared_ptr<Mesh>& value, ReadContext& context);

@@ -44,12 +44,14 @@ void SkinnedMeshRenderer::Render(const DrawContext& context) {
 }
 
 void SkinnedMeshRenderer::Awake() {
-    if (!_sharedMesh || static_cast<int>(_weights.size()) != _sharedMesh->blendShapeCount()) SetSharedMesh(_sharedMesh);
+    // The file's weights stand (a grown-in shape starts at 100); shapes it left out start at 0.
+    _weights.resize(_sharedMesh ? _sharedMesh->blendShapeCount() : 0, 0.0f);
 }
 
 LT_REGISTER_COMPONENT(SkinnedMeshRenderer, Component) {
     field<Renderer::MaterialList>("materials", &SkinnedMeshRenderer::_materials);
     field("sharedMesh", &SkinnedMeshRenderer::_sharedMesh);
+    field("blendShapeWeights", &SkinnedMeshRenderer::_weights);
 }
 
 }  // namespace lt

@@ -31,7 +31,8 @@ public:
     void Render(const DrawContext& context) override;
 
 protected:
-    /// Sizes the weights for the mesh a scene file or Instantiate gave.
+    /// Sizes the weights for the mesh a scene file or Instantiate gave, keeping the file's
+    /// "blendShapeWeights" (in shape order).
     void Awake() override;
 
 private:

@@ -82,31 +82,53 @@ TEST_F(RenderSceneFile, TheCameraDrawsTheFileSceneIntoItsRenderTexture) {
     RenderSystem::Current().Detach();
 }
 
-// A mesh written as a primitive with blend shapes: a copy of the primitive whose shapes scale
-// and move its vertices at weight 100; a stray key stops the load.
-TEST_F(RenderSceneFile, AMeshFieldMayGiveAPrimitiveBlendShapes) {
-    PreparedScene prepared = PrepareSceneFromText("shapes.json", R"({ "objects": [ { "name": "Belly", "components": [ { "type": "SkinnedMeshRenderer",
-        "sharedMesh": { "primitive": "Quad", "blendShapes": [ { "name": "Wide", "scale": [3, 1, 1] },
-                                                              { "name": "Up", "offset": [0, 2, 0] } ] } } ] } ] })", "shapes");
+// A mesh built from parts: each shape gathers only its own parts into their pivot, the file's
+// weights stand and a shape left out starts grown.
+TEST_F(RenderSceneFile, AMeshOfPartsGrowsEachPartFromItsPivot) {
+    const std::string text = R"({ "objects": [
+        { "name": "Tree", "components": [ { "type": "SkinnedMeshRenderer",
+            "sharedMesh": { "asset": "render/sapling.json" }, "blendShapeWeights": [100] } ] },
+        { "name": "Twin", "components": [ { "type": "SkinnedMeshRenderer", "sharedMesh": { "asset": "render/sapling.json" } } ] } ] })";
+    PreparedScene prepared = PrepareSceneFromText("trees.json", text, "trees");
+    engine.SetActiveScene(*prepared.scene);
     Activate(prepared);
-    auto& belly = Find<SkinnedMeshRenderer>("Belly");
-    const std::shared_ptr<Mesh> mesh = belly.sharedMesh();
-    ASSERT_NE(mesh, Mesh::Primitive(gpu::Primitive::Quad));  // the shared primitive keeps no shapes
-    ASSERT_EQ(mesh->blendShapeCount(), 2);
-    EXPECT_EQ(mesh->GetBlendShapeName(0), "Wide");
-    const Vector3 corner = mesh->data().positions[0];
-    const float wideAndHalfUp[] = {100, 50};
-    const Vector3 moved = mesh->Morphed(wideAndHalfUp).positions[0];
-    EXPECT_NEAR(moved.x, corner.x * 3, 1e-5f);
-    EXPECT_NEAR(moved.y, corner.y + 1, 1e-5f);
-    EXPECT_EQ(Mesh::Primitive(gpu::Primitive::Quad)->blendShapeCount(), 0);
+    const auto& tree = Find<SkinnedMeshRenderer>("Tree");
+    EXPECT_EQ(tree.sharedMesh(), Find<SkinnedMeshRenderer>("Twin").sharedMesh());  // one file, one mesh
+    const Mesh& mesh = *tree.sharedMesh();
+    ASSERT_EQ(mesh.blendShapeCount(), 2);
+    EXPECT_EQ(mesh.GetBlendShapeName(1), "Leaves");
+    EXPECT_EQ(tree.GetBlendShapeWeight(0), 100);
+    EXPECT_EQ(tree.GetBlendShapeWeight(1), 0);
+
+    const size_t cube = gpu::MakePrimitive(gpu::Primitive::Cube).positions.size();
+    ASSERT_EQ(mesh.data().positions.size(), 2 * cube);
+    EXPECT_NEAR(mesh.data().colors[0].r, 0x8B / 255.0f, 1e-3f);
+    EXPECT_NEAR(mesh.data().colors[cube].g, 0xAA / 255.0f, 1e-3f);
+    const float hidden[] = {100, 100};
+    const gpu::MeshData gathered = mesh.Morphed(hidden);
+    for (size_t v = 0; v < cube; ++v) {
+        EXPECT_LT(Distance(gathered.positions[v], {0, 0, 0}), 1e-5f);
+        EXPECT_LT(Distance(gathered.positions[cube + v], {0, 2, 0}), 1e-5f);
+    }
+    const float halfTrunk[] = {50, 0};
+    const Bounds trunk = [&] {  // the trunk is half its height, the crown untouched
+        Bounds b;
+        const gpu::MeshData half = mesh.Morphed(halfTrunk);
+        b.SetMinMax(half.positions[0], half.positions[0]);
+        for (size_t v = 0; v < cube; ++v) b.Encapsulate(half.positions[v]);
+        EXPECT_EQ(half.positions[cube], mesh.data().positions[cube]);
+        return b;
+    }();
+    EXPECT_NEAR(trunk.max().y, 1, 1e-5f);
 
     try {
-        PrepareSceneFromText("typo.json", R"({ "objects": [ { "name": "A", "components": [ { "type": "SkinnedMeshRenderer",
-            "sharedMesh": { "primitive": "Quad", "blendShape": [] } } ] } ] })", "typo");
-        ADD_FAILURE() << "loaded a mesh with a misspelt key";
+        PrepareSceneFromText("bad.json",
+                             R"({ "objects": [ { "name": "A", "components": [ { "type": "MeshFilter", "sharedMesh": { "asset": "render/bad/unknown_shape.json" } } ] } ] })",
+                             "bad");
+        ADD_FAILURE() << "loaded a part of an unlisted shape";
     } catch (const DataError& error) {
-        EXPECT_NE(std::string(error.what()).find("A: SkinnedMeshRenderer.sharedMesh: unknown mesh key 'blendShape'"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("render/bad/unknown_shape.json: part shape 'Leaves' is not one of blendShapes"),
+                  std::string::npos)
             << error.what();
     }
 }

@@ -99,8 +99,7 @@ def build():
     scene(L, "Rex", "Level 3: Rex's life in five stages - a toddler who breaks a vase, a child who wins at\n"
           "tag, a teenager who sprays a wall and outruns the guard (lives and a replay), an adult who\n"
           "loses at the slot machines and an old man whose trophy falls on him. It ends in hell.",
-          ["baby", "child", "teen", "adult", "old"],
-          counters={"S02": "Friends/CounterStep"}, fail_at_end=False)
+          ["baby", "child", "teen", "adult", "old"], fail_at_end=False)
 
 
 def runner(name, pos, shirt, hair):

@@ -111,7 +111,7 @@ def build():
     scene(L, "Ava", "Level 4: Ava's life in five stages - first steps to Mum, a campfire put out with a pail, a\n"
           "thief caught, a bank raid stopped with her gun (lives and a replay) and a last rest in the\n"
           "sauna. It ends in heaven.",
-          ["baby", "child", "teen", "adult", "old"], counters={"S04": "Robbers/CounterStep"})
+          ["baby", "child", "teen", "adult", "old"])
 
 
 

@@ -93,7 +93,7 @@ def build():
 
     scene(L, "Kai", "Level 11, a special level: Kai's lucky life in four stages - a ball through a window, a\n"
           "pinata, the jackpot and a last dance. It ends in heaven with the special ghost.",
-          ["child", "teen", "adult", "old"], counters={}, special=True)
+          ["child", "teen", "adult", "old"], special=True)
 
 
 def autoplay():

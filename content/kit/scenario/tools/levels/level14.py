@@ -159,7 +159,7 @@ def build():
               pad("DressUp", [2.4, 0.01, 11.8], [
                   near("stage/Player", 0.8, TURN + [
                       call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump"),
-                      call(MOUTH, "BlendShapeChanger", "ChangeBlendShape", 100),
+                      call(MOUTH, "BlendShapeChanger", "ChangeBlendShape", -90),
                       call("stage/Twirl", "ParticleSpawner", "SpawnParticleAtPoint"),
                       call("stage/Grandma", "AnimationTrigger", "TriggerAnimation", "Dance"),
                       call("stage/Grandma/Bubble", "SpeechBubble", "CloseBubble"),
@@ -184,7 +184,7 @@ def build():
               tile("Step_3", [2.6, 0.05, 12.5], "flag_blue", "Stepped"),
               counted("Steps", "Stepped", "Steps", 3, TURN + [
                   call("stage/Gate", "SectionLoader", "OpenGate"),
-                  call(MOUTH, "BlendShapeChanger", "ChangeBlendShape", 100),
+                  call(MOUTH, "BlendShapeChanger", "ChangeBlendShape", -90),
                   call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump"),
                   call("stage/Judge_1", "AnimationTrigger", "TriggerAnimation", "Jump"),
                   call("stage/Judge_3", "AnimationTrigger", "TriggerAnimation", "Jump")]
@@ -275,7 +275,7 @@ def build():
               hall(),
               fiesta.cake("Cake", [-2.6, 0, 6.2]),
               pad("Taste", [-2.6, 0.01, 4.8], [near("stage/Player", 0.7, [
-                  call(TORSO, "BlendShapeChanger", "ChangeBlendShape", 100),
+                  call(TORSO, "BlendShapeChanger", "ChangeBlendShape", -60),
                   call("stage/Player", "AnimationTrigger", "TriggerAnimation", "Jump"),
                   call("stage/Cake/Tier2", "GameObject", "SetActive", False),
                   call("stage/Cake/Icing2", "GameObject", "SetActive", False),
@@ -303,7 +303,7 @@ def build():
     scene(L, "Lola", "Level 14, a special level: Lola's life on the stage of a festival town in five stages - a\n"
           "child in Grandma's dress, a dance contest won, the bull run outrun (lives and a replay), a star on\n"
           "the red carpet and a last bow. It ends in heaven with the special ghost.",
-          ["child", "teen", "young", "star", "old"], counters={"S02": "Steps/CounterStep", "S04": "Fans/CounterStep"},
+          ["child", "teen", "young", "star", "old"],
           special=True)
 
 

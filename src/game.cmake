@@ -2,7 +2,8 @@
 # A request that would go upward (the ads pausing the player, a segment showing the tick icon)
 # goes through the shell's hub events or through a narrow interface the lower folder owns and the
 # upper one implements. Each library checks at build time that its files include no header of a
-# folder above it. Game code reaches the engine only through platform/ headers.
+# folder above it, and that every tween they make names its owner (shell/owned_tween.h). Game
+# code reaches the engine only through platform/ headers.
 set(LIFETRAIL_GAME_FOLDERS shell services segments interaction player screens map scenario)
 set(LIFETRAIL_GAME_LIBRARIES "")
 set(folders_below "")
@@ -27,8 +28,11 @@ foreach(folder ${LIFETRAIL_GAME_FOLDERS})
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${PROJECT_SOURCE_DIR}/src -DFOLDER=${folder} -DGAME_FOLDERS=${every_folder}
             -DALLOWED=${allowed_list} -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/check_layer_includes.cmake
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${PROJECT_SOURCE_DIR}/src -DFOLDER=${folder}
+            -P ${PROJECT_SOURCE_DIR}/cmake/check_tween_owners.cmake
     DEPENDS ${folder_files} ${PROJECT_SOURCE_DIR}/cmake/check_layer_includes.cmake
-    COMMENT "Checking that ${folder} includes no folder above it" VERBATIM)
+            ${PROJECT_SOURCE_DIR}/cmake/check_tween_owners.cmake
+    COMMENT "Checking that ${folder} includes no folder above it and owns its tweens" VERBATIM)
   add_custom_target(${library}_layer DEPENDS ${stamp})
   add_dependencies(${library} ${library}_layer)
 

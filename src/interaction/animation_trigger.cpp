@@ -8,7 +8,8 @@ Routine AnimationTrigger::WaitAndTrigger(std::string triggerName) {
 }
 
 LT_REGISTER_COMPONENT(AnimationTrigger, Component) {
-    field("_animationStartDelay", &AnimationTrigger::_animationStartDelay);
+    field("_animationStartDelay", &AnimationTrigger::_animationStartDelay).range(0, 60).unit("s")
+        .doc("wait before the trigger is set");
     method("TriggerAnimation", &AnimationTrigger::TriggerAnimation);
 }
 

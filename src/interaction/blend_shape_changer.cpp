@@ -15,7 +15,7 @@ Routine BlendShapeChanger::Blend(int toValue) {
 }
 
 LT_REGISTER_COMPONENT(BlendShapeChanger, Component) {
-    field("_blendTime", &BlendShapeChanger::_blendTime);
+    field("_blendTime", &BlendShapeChanger::_blendTime).range(0, 10).unit("s").doc("time to reach the new weight");
     method("ChangeBlendShape", &BlendShapeChanger::ChangeBlendShape);
 }
 

@@ -26,9 +26,10 @@ void DistanceCheckInteractant::Forget(const Ref<Interactable>& interactable) {
 }
 
 LT_REGISTER_COMPONENT(DistanceCheckInteractant, ConditionOutput) {
-    field("_interactionDistance", &DistanceCheckInteractant::_interactionDistance);
-    field("_interactables", &DistanceCheckInteractant::_interactables);
-    field("_isActive", &DistanceCheckInteractant::_isActive);
+    field("_interactionDistance", &DistanceCheckInteractant::_interactionDistance).range(0, 100).unit("m")
+        .doc("a listed interactable this close is interacted with");
+    field("_interactables", &DistanceCheckInteractant::_interactables).doc("still waiting; a destroyed one is dropped");
+    field("_isActive", &DistanceCheckInteractant::_isActive).doc("a designer may start it off and switch it on later");
     method("EnableDistanceCheck", &DistanceCheckInteractant::EnableDistanceCheck);
 }
 

@@ -10,7 +10,8 @@ void DistanceChecker::Update() {
 
 LT_REGISTER_COMPONENT(DistanceChecker, Component) {
     field("_targetTransform", &DistanceChecker::_targetTransform);
-    field("_triggerDistance", &DistanceChecker::_triggerDistance);
+    field("_triggerDistance", &DistanceChecker::_triggerDistance).range(0, 100).unit("m")
+        .doc("the callback fires when the target is this close");
     field("_customCallback", &DistanceChecker::_customCallback);
     field("_disableSelf", &DistanceChecker::_disableSelf);
 }

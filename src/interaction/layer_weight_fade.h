@@ -9,7 +9,7 @@
 
 namespace lifetrail {
 
-/// Start it with the owning component's StartRoutine.
-Routine FadeLayerWeight(Ref<Animator> animator, int layer, float wait, float duration);
+/// Start it with the owner's StartRoutine; the owner also owns its tween.
+Routine FadeLayerWeight(Ref<Component> owner, Ref<Animator> animator, int layer, float wait, float duration);
 
 }  // namespace lifetrail

@@ -57,7 +57,8 @@ LT_REGISTER_COMPONENT(ComponentEnabler, Component) {
 
 LT_REGISTER_COMPONENT(ComponentDisabler, Component) {
     field("_components", &ComponentDisabler::_components);
-    field("_disableCollider", &ComponentDisabler::_disableCollider);
+    field("_disableCollider", &ComponentDisabler::_disableCollider)
+        .doc("also switch off the object's collider, when it has one");
     method("DisableComponent", &ComponentDisabler::DisableComponent);
 }
 

@@ -1,6 +1,7 @@
 #include "interaction/rotation_changers.h"
 
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
+
 
 namespace lifetrail {
 namespace {
@@ -8,10 +9,9 @@ constexpr float kLookTime = 0.5f;
 }  // namespace
 
 void ObjectRotationChanger::RotateObject() {
-    // Owned by this component: its callback must not outlive it.
-    Tween::LocalRotate(transform(), _targetRotation, _rotationTime)
-        .SetOwner(*this)
-        .OnComplete([this] { FireCallback(); });
+    OwnedBy(*this, Tween::LocalRotate(transform(), _targetRotation, _rotationTime)).OnComplete([this] {
+        FireCallback();
+    });
 }
 
 void RotationChanger::ResetRotation() {
@@ -20,20 +20,21 @@ void RotationChanger::ResetRotation() {
 }
 
 void RotationToObject::RotateToObject() {
-    Tween::LookAt(transform(), _target->position(), kLookTime).SetOwner(*this).OnComplete([this] { FireCallback(); });
+    OwnedBy(*this, Tween::LookAt(transform(), _target->position(), kLookTime)).OnComplete([this] { FireCallback(); });
 }
 
 void SelfRotator::RotateToSelf(Ref<GameObject> targetObj) { StartRoutine(TurnAndCallBack(targetObj)); }
 
 Routine SelfRotator::TurnAndCallBack(Ref<GameObject> targetObj) {
-    Tween::LookAt(targetObj->transform(), transform().position(), kLookTime);
+    OwnedBy(*this, Tween::LookAt(targetObj->transform(), transform().position(), kLookTime));
     co_await Seconds(_callbackDelay);
     FireCallback();
 }
 
 LT_REGISTER_COMPONENT(ObjectRotationChanger, ConditionOutput) {
-    field("_targetRotation", &ObjectRotationChanger::_targetRotation);
-    field("_rotationTime", &ObjectRotationChanger::_rotationTime);
+    field("_targetRotation", &ObjectRotationChanger::_targetRotation).doc("local Euler angles to turn to (degrees)");
+    field("_rotationTime", &ObjectRotationChanger::_rotationTime).range(0, 10).unit("s")
+        .doc("time to reach the target rotation");
     method("RotateObject", &ObjectRotationChanger::RotateObject);
 }
 
@@ -45,7 +46,8 @@ LT_REGISTER_COMPONENT(RotationToObject, ConditionOutput) {
 }
 
 LT_REGISTER_COMPONENT(SelfRotator, ConditionOutput) {
-    field("_callbackDelay", &SelfRotator::_callbackDelay);
+    field("_callbackDelay", &SelfRotator::_callbackDelay).range(0, 10).unit("s")
+        .doc("from the turn's start to the callback");
     method("RotateToSelf", &SelfRotator::RotateToSelf);
 }
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "platform/render/scene/camera.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -35,7 +35,7 @@ void SpeechBubble::Awake() {
 void SpeechBubble::OpenBubble() {
     _opened = true;
     transform().SetLocalScale(Vector3(0.1f));
-    Tween::Scale(transform(), vec3::one, 0.5f).SetEase(Ease::OutBack);
+    OwnedBy(*this, Tween::Scale(transform(), vec3::one, 0.5f)).SetEase(Ease::OutBack);
     _speechBubble->SetActive(true);
 }
 

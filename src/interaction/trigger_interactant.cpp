@@ -22,7 +22,8 @@ bool TriggerInteractant::HasInteractedWith(const Interactable& interactable) con
 }
 
 LT_REGISTER_COMPONENT(TriggerInteractant, ConditionOutput) {
-    field("_alwaysInteract", &TriggerInteractant::_alwaysInteract);
+    field("_alwaysInteract", &TriggerInteractant::_alwaysInteract)
+        .doc("false: each interactable once; true: on every entry");
     method("DisableInteraction", &TriggerInteractant::DisableInteraction);
 }
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
-#include "platform/tween/tween.h"
 #include "platform/ui/image.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 namespace {
@@ -47,7 +47,7 @@ Routine MapLevelNodeHolder::OpenNodes(float openTime) {
     const Color open = HexToColor(kOpenColor);
     const float step = openTime / static_cast<float>(_mapLevelNodes.size());
     for (const Ref<Image>& image : _mapLevelNodes) {
-        Tween::ToColor(*image, open, step);
+        OwnedBy(*this, Tween::ToColor(*image, open, step));
         co_await Seconds(step);
     }
 }

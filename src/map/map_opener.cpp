@@ -3,12 +3,12 @@
 #include <string>
 
 #include "platform/data/scene_manager.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "services/ads/rewarded_ad_manager.h"
 #include "shell/event_manager.h"
+#include "shell/owned_tween.h"
 #include "shell/preference_manager.h"
 #include "shell/scene_system.h"
 #include "shell/game_sounds.h"
@@ -99,10 +99,8 @@ float MapOpener::ScrollTarget(const LevelNode& current) const {
 
 void MapOpener::ScrollTo(float anchoredY) {
     Ref<RectTransform> content = _scrollRect->content();
-    Tween::Value([content] { return content->anchoredPosition().y; },
-                 [content](float y) { content->SetAnchoredPosition(Vector2(content->anchoredPosition().x, y)); },
-                 anchoredY, kScrollTime)
-        .SetOwner(*content);
+    auto scroll = [content](float y) { content->SetAnchoredPosition(Vector2(content->anchoredPosition().x, y)); };
+    OwnedBy(*this, Tween::Value([content] { return content->anchoredPosition().y; }, scroll, anchoredY, kScrollTime));
 }
 
 void MapOpener::OpenNextScene() { EventManager::SceneLoadEvent(); }
@@ -172,10 +170,11 @@ LT_REGISTER_COMPONENT(MapOpener, Component) {
     field("_adPanelImage", &MapOpener::_adPanelImage);
     field("_startButton", &MapOpener::_startButton);
     field("_rejectButton", &MapOpener::_rejectButton);
-    field("_rejectButtonDelay", &MapOpener::_rejectButtonDelay);
+    field("_rejectButtonDelay", &MapOpener::_rejectButtonDelay).range(0, 30).unit("s")
+        .doc("wait before the special offer's reject button shows");
     field("_currentSceneIndex", &MapOpener::_currentSceneIndex);
-    field("maxLevel", &MapOpener::maxLevel);
-    field("totalLevel", &MapOpener::totalLevel);
+    field("maxLevel", &MapOpener::maxLevel).range(0, 999).doc("highest node position SelectSpecificNode unlocks");
+    field("totalLevel", &MapOpener::totalLevel).range(0, 999).doc("length of the level order, set when the map starts");
     method("OpenNextScene", &MapOpener::OpenNextScene);
     method("WatchAd", &MapOpener::WatchAd);
     method("SkipNextScene", &MapOpener::SkipNextScene);

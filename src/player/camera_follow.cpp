@@ -47,7 +47,7 @@ Vector3 CameraFollow::FollowedPoint(const Transform& target) const {
 }
 
 LT_REGISTER_COMPONENT(CameraFollow, Component) {
-    field("_offset", &CameraFollow::_offset);
+    field("_offset", &CameraFollow::_offset).doc("camera minus target; zero: measured at the first change");
     field("_followRate", &CameraFollow::_followRate).range(0.1, 60).unit("1/s").doc("how fast the view catches up");
     field("_sideReach", &CameraFollow::_sideReach).range(0, 100).unit("m")
         .doc("how far the view follows the player sideways from the stage's middle (0: no limit)");

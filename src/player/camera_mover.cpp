@@ -1,11 +1,12 @@
 #include "player/camera_mover.h"
 
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
+
 
 namespace lifetrail {
 
 void CameraMover::MoveCameraToPosition(Transform& cameraTransform) {
-    Tween::LocalMove(cameraTransform, targetPosition, moveTime);
+    OwnedBy(*this, Tween::LocalMove(cameraTransform, targetPosition, moveTime));
 }
 
 void CameraMover::MoveCameraObjectToPosition(GameObject* cameraObject) {
@@ -14,7 +15,7 @@ void CameraMover::MoveCameraObjectToPosition(GameObject* cameraObject) {
 }
 
 LT_REGISTER_COMPONENT(CameraMover, Component) {
-    field("targetPosition", &CameraMover::targetPosition);
+    field("targetPosition", &CameraMover::targetPosition).doc("local position the camera moves to");
     field("moveTime", &CameraMover::moveTime).range(0, 10).unit("s").doc("time the camera takes to its new place");
     method("MoveCameraToPosition", &CameraMover::MoveCameraObjectToPosition);
 }

@@ -1,6 +1,7 @@
 #include "player/character_motion.h"
 
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
+
 
 namespace lifetrail::character_motion {
 
@@ -15,21 +16,31 @@ void FollowBlend(Animator& animator, int blendId, float deflection, float dt) {
     animator.SetFloat(blendId, Lerp(animator.GetFloat(blendId), deflection, dt * 12));
 }
 
-void Appear(GameObject& model, std::function<void()> onGrown) {
+void Appear(const Component& owner, GameObject& model, std::function<void()> onGrown) {
     Transform& body = model.transform();
     model.SetActive(true);
     body.SetLocalScale(vec3::zero);
-    Tween::Rotate(body, Vector3(0, 360, 0), 0.5f, RotateMode::FastBeyond360).SetRelative().SetDelay(0.3f);
-    Tween::Scale(body, vec3::one, 0.5f).SetDelay(0.3f).SetEase(Ease::OutBack).OnComplete(std::move(onGrown));
+    OwnedBy(owner, Tween::Rotate(body, Vector3(0, 360, 0), 0.5f, RotateMode::FastBeyond360))
+        .SetRelative()
+        .SetDelay(0.3f);
+    OwnedBy(owner, Tween::Scale(body, vec3::one, 0.5f))
+        .SetDelay(0.3f)
+        .SetEase(Ease::OutBack)
+        .OnComplete(std::move(onGrown));
 }
 
-void Disappear(GameObject& model, GameObject& character) {
+void Disappear(const Component& owner, GameObject& model, GameObject& character) {
     Transform& body = model.transform();
-    Tween::Rotate(body, Vector3(0, 360, 0), 0.5f, RotateMode::FastBeyond360).SetRelative().SetDelay(0.8f);
+    OwnedBy(owner, Tween::Rotate(body, Vector3(0, 360, 0), 0.5f, RotateMode::FastBeyond360))
+        .SetRelative()
+        .SetDelay(0.8f);
     const Ref<GameObject> switchedOff = &character;
-    Tween::Scale(body, vec3::zero, 0.5f).SetDelay(0.8f).SetEase(Ease::InBack).OnComplete([switchedOff] {
-        if (switchedOff) switchedOff->SetActive(false);
-    });
+    OwnedBy(owner, Tween::Scale(body, vec3::zero, 0.5f))
+        .SetDelay(0.8f)
+        .SetEase(Ease::InBack)
+        .OnComplete([switchedOff] {
+            if (switchedOff) switchedOff->SetActive(false);
+        });
 }
 
 }  // namespace lifetrail::character_motion

@@ -17,11 +17,11 @@ void TurnTowards(Transform& self, Vector3 direction, float turnRate, float dt);
 void FollowBlend(Animator& animator, int blendId, float deflection, float dt);
 
 /// Shows `model` at scale zero; after 0.3 s spins it once (+360 about Y, default ease) and grows it
-/// to one (OutBack), both over 0.5 s; onGrown runs when the growth ends.
-void Appear(GameObject& model, std::function<void()> onGrown);
+/// to one (OutBack), both over 0.5 s; onGrown runs when the growth ends. The owner owns the tweens.
+void Appear(const Component& owner, GameObject& model, std::function<void()> onGrown);
 
 /// After 0.8 s spins `model` once and shrinks it to zero (InBack), both over 0.5 s; then switches
-/// `character` off.
-void Disappear(GameObject& model, GameObject& character);
+/// `character` off. The owner owns the tweens.
+void Disappear(const Component& owner, GameObject& model, GameObject& character);
 
 }  // namespace lifetrail::character_motion

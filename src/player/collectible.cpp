@@ -3,8 +3,8 @@
 #include "platform/data/content_library.h"
 #include "platform/data/data_error.h"
 #include "platform/data/instantiate.h"
-#include "platform/tween/tween.h"
 #include "shell/extension_methods.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -64,25 +64,27 @@ void Collectible::Collect(Transform& targetTransform, Vector3 offset, float time
     const Vector3 away = Normalize(position - targetTransform.position());
     const Vector3 hop(position.x + away.x * _offsetAmountOnCollect, position.y + kHopHeight,
                       position.z + away.z * _offsetAmountOnCollect);
-    Tween::Rotate(self, Vector3(0, 360, 0), _animationTime, RotateMode::FastBeyond360)
+    OwnedBy(*this, Tween::Rotate(self, Vector3(0, 360, 0), _animationTime, RotateMode::FastBeyond360))
         .SetRelative()
         .SetEase(Ease::InOutBack);
     const Ref<Transform> item = &self;
     const Ref<Transform> target = &targetTransform;
-    Tween::Move(self, hop, _animationTime)
+    OwnedBy(*this, Tween::Move(self, hop, _animationTime))
         .SetEase(Ease::OutBack)
-        .OnComplete([item, target, offset, timeToReach, scaleTo, scaleDown, onComplete = std::move(onComplete)] {
+        .OnComplete([this, item, target, offset, timeToReach, scaleTo, scaleDown, onComplete = std::move(onComplete)] {
             if (!item || !target) return;
             ExtensionMethods::MoveToTargetTransformInSeconds(*item, *target, offset, timeToReach, onComplete);
-            if (scaleDown) Tween::Scale(*item, Vector3(scaleTo), timeToReach);
+            if (scaleDown) OwnedBy(*this, Tween::Scale(*item, Vector3(scaleTo), timeToReach));
             item->SetParent(target.Get(), true);
-            Tween::LocalRotate(*item, Quaternion(1, 0, 0, 0), 1.0f);
+            OwnedBy(*this, Tween::LocalRotate(*item, Quaternion(1, 0, 0, 0), 1.0f));
         });
 }
 
 LT_REGISTER_COMPONENT(Collectible, ConditionOutput) {
-    field("_key", &Collectible::_key);
-    field("_offsetAmountOnCollect", &Collectible::_offsetAmountOnCollect);
+    field("_key", &Collectible::_key).range(0, 999)
+        .doc("kind of item: only a collector and a drop-off with the same key take it");
+    field("_offsetAmountOnCollect", &Collectible::_offsetAmountOnCollect).range(0, 10).unit("m")
+        .doc("sideways hop away from the collector before the flight");
     field("_disableAtStart", &Collectible::_disableAtStart);
     field("_animationTime", &Collectible::_animationTime).range(0, 5).unit("s")
         .doc("spin and hop before the item flies to the collector");

@@ -1,12 +1,12 @@
 #include "player/collector.h"
 
 #include "platform/physics/rigidbody.h"
-#include "platform/tween/tween.h"
 #include "player/collectible.h"
 #include "player/transfer_object.h"
 #include "shell/extension_methods.h"
 #include "shell/helpers.h"
 #include "shell/game_sounds.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -73,8 +73,9 @@ Routine Collector::TransferRoutine(Ref<TransferObject> transferObject, float tim
         const Ref<Transform> top = _stackElements.back();
         _stackElements.pop_back();
         Transform& item = *top;
+        // The item's own: its hand-over (on the shared runner) goes on without the collector.
         if (const Collectible* collectible = item.GetComponent<Collectible>())
-            Tween::Scale(item, collectible->InitialScale(), _transferTime);
+            OwnedBy(item, Tween::Scale(item, collectible->InitialScale(), _transferTime));
         item.gameObject().SetActive(true);  // swallowed items were hidden
         item.SetParent(&transform().root(), true);
         const Vector3 point = transferObject->GetTransformPoint();
@@ -121,12 +122,14 @@ LT_REGISTER_ENUM(CollectorTransferType, {"Linear", Collector::TransferType::Line
                  {"Launcher", Collector::TransferType::Launcher});
 
 LT_REGISTER_COMPONENT(Collector, ConditionOutput) {
-    field("_collectibleKey", &Collector::_collectibleKey);
+    field("_collectibleKey", &Collector::_collectibleKey).range(0, 999)
+        .doc("the kind of item it picks up (a collectible's key)");
     field("_collectionType", &Collector::_collectionType);
     field("_collectionPoint", &Collector::_collectionPoint);
     field("_collectTime", &Collector::_collectTime).range(0, 5).unit("s")
         .doc("flight of a collected item to the stack");
-    field("_collectibleScaleOnCollect", &Collector::_collectibleScaleOnCollect);
+    field("_collectibleScaleOnCollect", &Collector::_collectibleScaleOnCollect).range(0, 10)
+        .doc("scale of a collected item on the stack");
     field("_offsetAmount", &Collector::_offsetAmount);
     field("_transferType", &Collector::_transferType);
     field("_timeBetweenTransfer", &Collector::_timeBetweenTransfer).range(0, 5).unit("s")
@@ -134,7 +137,7 @@ LT_REGISTER_COMPONENT(Collector, ConditionOutput) {
     field("_transferStartDelay", &Collector::_transferStartDelay).range(0, 10).unit("s")
         .doc("wait before the first item is handed over");
     field("_fitColliderToMesh", &Collector::_fitColliderToMesh);
-    field("_hMax", &Collector::_hMax);
+    field("_hMax", &Collector::_hMax).range(0, 20).unit("m").doc("apex of a thrown item above its start");
     field("_transferTime", &Collector::_transferTime).range(0, 5).unit("s").doc("flight of a handed-over item");
 }
 

@@ -9,7 +9,7 @@ void Health::Damage() {
 }
 
 LT_REGISTER_COMPONENT(Health, ConditionOutput) {
-    field("_maxHp", &Health::_maxHp);
+    field("_maxHp", &Health::_maxHp).range(1, 999).doc("hit points; each hit takes one");
     method("Damage", &Health::Damage);
 }
 

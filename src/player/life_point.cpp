@@ -2,6 +2,7 @@
 
 #include "platform/tween/tween.h"
 #include "player/player_requests.h"
+#include "shell/owned_tween.h"
 #include "shell/scene_instance.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
@@ -85,11 +86,14 @@ Routine LifePoint::Blink() {
     }
     _spriteObject->SetActive(true);
     const Ref<GameObject> icon = _spriteObject;
-    Tween::Scale(icon->transform(), Vector3(2), 0.2f).SetDelay(0.8f).SetEase(Ease::Linear).OnComplete([icon] {
-        Tween::Scale(icon->transform(), vec3::zero, 0.2f).SetEase(Ease::InBack).OnComplete([icon] {
-            if (icon) icon->SetActive(false);
+    OwnedBy(*this, Tween::Scale(icon->transform(), Vector3(2), 0.2f))
+        .SetDelay(0.8f)
+        .SetEase(Ease::Linear)
+        .OnComplete([this, icon] {
+            OwnedBy(*this, Tween::Scale(icon->transform(), vec3::zero, 0.2f)).SetEase(Ease::InBack).OnComplete([icon] {
+                if (icon) icon->SetActive(false);
+            });
         });
-    });
     _playerMovement->EnableMovement();
     co_await Seconds(1.2f);
     StopRoutine(_freezeRotationRoutine);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
 #include "shell/scene_instance.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
@@ -29,9 +29,8 @@ void PlayerAgeCounter::CountAge() {
 Routine PlayerAgeCounter::CountAgeRoutine(int from, int to) {
     _countedAge = from;
     float elapsed = 0;
-    const Ref<PlayerAgeCounter> self = this;
-    Tween::Value([self] { return self->_countedAge; }, [self](int age) { self->_countedAge = age; }, to, _ageCountTime)
-        .SetOwner(*this);
+    OwnedBy(*this, Tween::Value([this] { return _countedAge; }, [this](int age) { _countedAge = age; }, to,
+                                _ageCountTime));
     while (elapsed <= _ageCountTime) {
         elapsed += Time::deltaTime();
         _ageText->SetText("AGE: " + std::to_string(_countedAge));

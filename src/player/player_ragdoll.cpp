@@ -78,12 +78,14 @@ void PlayerRagdoll::PushCenterOfMass() {
 
 LT_REGISTER_COMPONENT(PlayerRagdoll, ConditionOutput) {
     field("_rbCenterMass", &PlayerRagdoll::_rbCenterMass);
-    field("_forceAmountY", &PlayerRagdoll::_forceAmountY);
-    field("_forceAmountZ", &PlayerRagdoll::_forceAmountZ);
-    field("_physicMaterial", &PlayerRagdoll::_physicMaterial);
-    field("_boxCollider", &PlayerRagdoll::_boxCollider);
+    field("_forceAmountY", &PlayerRagdoll::_forceAmountY).range(0, 5000).doc("upward push when the ragdoll is forced");
+    field("_forceAmountZ", &PlayerRagdoll::_forceAmountZ).range(0, 5000)
+        .doc("backward push when the ragdoll is forced");
+    field("_physicMaterial", &PlayerRagdoll::_physicMaterial).doc("optional, for every child collider");
+    field("_boxCollider", &PlayerRagdoll::_boxCollider).doc("optional extra collider switched off with the rest");
     field("_ragdollController", &PlayerRagdoll::_ragdollController);
-    field("newRagdollSystemInUse", &PlayerRagdoll::newRagdollSystemInUse);
+    field("newRagdollSystemInUse", &PlayerRagdoll::newRagdollSystemInUse)
+        .doc("true: the puppet rig, its animator on the puppet's object");
     method("EnableRagdoll", &PlayerRagdoll::EnableRagdoll);
     method("EnableAndForceRagdoll", &PlayerRagdoll::EnableAndForceRagdoll);
     method("DisableRestrictiveComponents", &PlayerRagdoll::DisableRestrictiveComponents);

@@ -12,7 +12,7 @@ constexpr float kFadeTime = 0.5f;
 void PlayerTaggerAnimation::PlayTagAnimation() {
     _animator->SetLayerWeight(kSlapLayer, 1);
     _animator->SetTrigger("SlapTrigger");
-    StartRoutine(FadeLayerWeight(_animator, kSlapLayer, kHoldTime, kFadeTime));
+    StartRoutine(FadeLayerWeight(this, _animator, kSlapLayer, kHoldTime, kFadeTime));
 }
 
 LT_REGISTER_COMPONENT(PlayerTaggerAnimation, Component) {

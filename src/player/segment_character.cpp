@@ -29,7 +29,7 @@ void SegmentCharacter::PlaceForStart() {
 
 void SegmentCharacter::AnimateIn(bool letMoveAtEnd) {
     const Ref<SegmentCharacter> self = this;
-    character_motion::Appear(*_model, [self, letMoveAtEnd] {
+    character_motion::Appear(*this, *_model, [self, letMoveAtEnd] {
         if (letMoveAtEnd) self->_canMove = true;
         self->OnPlayerActive.Invoke();
     });
@@ -50,7 +50,7 @@ void SegmentCharacter::DisablePlayer() {
     if (NavMeshAgent* agent = _pathAgent.Get()) agent->SetEnabled(false);
     SetBlend(0);
     UnsubscribeJoystick();
-    character_motion::Disappear(*_model, gameObject());
+    character_motion::Disappear(*this, *_model, gameObject());
 }
 
 void SegmentCharacter::HidePlayerRenderer() { _model->SetActive(false); }

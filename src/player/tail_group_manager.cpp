@@ -61,9 +61,9 @@ void TailGroupManager::OnTriggerEnter(Collider& other) {
 }
 
 LT_REGISTER_COMPONENT(TailGroupManager, ConditionOutput) {
-    field("_bodyLength", &TailGroupManager::_bodyLength);
-    field("_bodyParts", &TailGroupManager::_bodyParts);
-    field("_targetDist", &TailGroupManager::_targetDist);
+    field("_bodyLength", &TailGroupManager::_bodyLength).range(0, 100).doc("chain points, at least the slots + 1");
+    field("_bodyParts", &TailGroupManager::_bodyParts).doc("slots in chain order from the leader backwards");
+    field("_targetDist", &TailGroupManager::_targetDist).range(0, 10).unit("m").doc("gap between two tail parts");
     field("_smoothSpeed", &TailGroupManager::_smoothSpeed).range(0, 5).unit("s")
         .doc("how far each tail part lags its predecessor; larger is slower");
 }

@@ -32,6 +32,8 @@ void TailPart::OnTriggerEnter(Collider& other) {
     transform().SetLocalScale(kSquashedScale);
 }
 
-LT_REGISTER_COMPONENT(TailPart, ConditionOutput) { field("_speed", &TailPart::_speed); }
+LT_REGISTER_COMPONENT(TailPart, ConditionOutput) {
+    field("_speed", &TailPart::_speed).range(0, 100).unit("units/s").doc("speed towards its slot");
+}
 
 }  // namespace lifetrail

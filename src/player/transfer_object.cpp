@@ -1,8 +1,8 @@
 #include "player/transfer_object.h"
 
-#include "platform/tween/tween.h"
 #include "segments/counter_enabler.h"
 #include "shell/game_sounds.h"
+#include "shell/owned_tween.h"
 #include "shell/scene_instance.h"
 
 namespace lifetrail {
@@ -25,7 +25,7 @@ Vector3 TransferObject::GetEmptyPointOnStack() {
 
 void TransferObject::AddToCollection(GameObject& item) {
     if (_transferType == TransferType::Stack)
-        Tween::Rotate(item.transform(), transform().rotation(), 0.5f).SetEase(Ease::InOutBack);
+        OwnedBy(*this, Tween::Rotate(item.transform(), transform().rotation(), 0.5f)).SetEase(Ease::InOutBack);
     else
         item.SetActive(false);
     _collection.push_back(&item);
@@ -39,9 +39,11 @@ LT_REGISTER_ENUM(TransferObjectTransferType, {"Stack", TransferObject::TransferT
                  {"Collect", TransferObject::TransferType::Collect});
 
 LT_REGISTER_COMPONENT(TransferObject, ConditionOutput) {
-    field("_collectibleKey", &TransferObject::_collectibleKey);
+    field("_collectibleKey", &TransferObject::_collectibleKey).range(0, 999)
+        .doc("the kind of item it takes (a collectible's key)");
     field("_transformPoint", &TransferObject::_transformPoint);
-    field("_collectionSize", &TransferObject::_collectionSize);
+    field("_collectionSize", &TransferObject::_collectionSize).range(1, 999)
+        .doc("items it takes before its callback fires");
     field("_transferType", &TransferObject::_transferType);
     field("_offsetAmount", &TransferObject::_offsetAmount);
 }

@@ -53,13 +53,13 @@ void ConsentPanel::ShowSwitches() const {
 }
 
 LT_REGISTER_COMPONENT(ConsentPanel, Component) {
-    field("_panel", &ConsentPanel::_panel);
-    field("_manage", &ConsentPanel::_manage);
+    field("_panel", &ConsentPanel::_panel).doc("the question, shown until answered");
+    field("_manage", &ConsentPanel::_manage).doc("the two switches and \"Save\", shown by \"Manage\"");
     field("_analyticsSwitch", &ConsentPanel::_analyticsSwitch);
     field("_adsSwitch", &ConsentPanel::_adsSwitch);
     field("_switchOn", &ConsentPanel::_switchOn);
     field("_switchOff", &ConsentPanel::_switchOff);
-    field("_startAfterAnswer", &ConsentPanel::_startAfterAnswer);
+    field("_startAfterAnswer", &ConsentPanel::_startAfterAnswer).doc("the service objects, inactive in the scene");
     method("Accept", &ConsentPanel::Accept);
     method("Manage", &ConsentPanel::Manage);
     method("ToggleAnalytics", &ConsentPanel::ToggleAnalytics);

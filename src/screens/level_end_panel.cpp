@@ -4,8 +4,8 @@
 
 #include "platform/data/content_library.h"
 #include "platform/data/instantiate.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
+#include "shell/owned_tween.h"
 #include "shell/scene_instance.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
@@ -148,10 +148,10 @@ void LevelEndPanel::MoveLineBetweenBoxes(LifeReportBox& newBox, bool isLast) {
     const Vector3 p3(p4.x, middleHeight, p4.z);
     const float leg = DelayBetweenBoxes() * 0.25f;
     // One sequence owned by the panel: the line's four legs end with it, and so does the arrival.
-    Sequence path = Sequence::Create();
+    Sequence path = OwnedBy(*this, Sequence::Create());
     for (const Vector3& point : {p1, p2, p3, p4}) path.Append(Tween::Move(line, point, leg).SetEase(Ease::Linear));
     Ref<LifeReportBox> boxRef = &newBox;
-    path.SetOwner(*this).OnComplete([this, boxRef, isLast] {
+    path.OnComplete([this, boxRef, isLast] {
         currentScore += boxRef->report->score;
         if (boxRef->report->score != 0) PlayGameSound(GameSound::ScoreTick);
         boxRef->Reveal(boxRevealTime, isLast);
@@ -166,13 +166,15 @@ void LevelEndPanel::ZoomOut() {
 
     // An empty board has no last box: the camera stays centred.
     const float x = _lifeReportBoxes.empty() ? 0 : _lifeReportBoxes.back()->report->position.x * 0.5f * xOffset;
-    Tween::LocalMove(maskImage->transform(), kMaskZoomOutPosition, cameraZoomOutTime).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::LocalMove(maskImage->transform(), kMaskZoomOutPosition, cameraZoomOutTime))
+        .SetEase(Ease::Linear);
     RectTransform& mask = Required(maskImage->GetComponent<RectTransform>(), *this, "RectTransform on the mask image");
     Ref<RectTransform> maskRef = &mask;
-    Tween::Value([maskRef] { return maskRef->size(); }, [maskRef](Vector2 size) { maskRef->SetSize(size); },
-                 kMaskZoomOutSize, cameraZoomOutTime)
-        .SetOwner(mask);
-    Tween::LocalMove(cameraTransform, Vector3(x, 0, cameraZoomOutZPosition), cameraZoomOutTime).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::Value([maskRef] { return maskRef->size(); },
+                                [maskRef](Vector2 size) { maskRef->SetSize(size); }, kMaskZoomOutSize,
+                                cameraZoomOutTime));
+    OwnedBy(*this, Tween::LocalMove(cameraTransform, Vector3(x, 0, cameraZoomOutZPosition), cameraZoomOutTime))
+        .SetEase(Ease::Linear);
 }
 
 std::array<Button*, 2> LevelEndPanel::Buttons(const char* call) const {
@@ -242,26 +244,27 @@ void LevelEndPanel::TaskOnNextButtonClick() {
 
 LT_REGISTER_COMPONENT(LevelEndPanel, Component) {
     field("CircleTransitionTime", &LevelEndPanel::CircleTransitionTime).range(0, 10).unit("s").doc("the afterlife's opening wipe");
-    field("xOffset", &LevelEndPanel::xOffset);
-    field("yOffset", &LevelEndPanel::yOffset);
-    field("_camera", &LevelEndPanel::_camera);
-    field("_renderTexture", &LevelEndPanel::_renderTexture);
-    field("_masterContainer", &LevelEndPanel::_masterContainer);
-    field("_startTemplate", &LevelEndPanel::_startTemplate);
-    field("_endTemplate", &LevelEndPanel::_endTemplate);
+    field("xOffset", &LevelEndPanel::xOffset).doc("board units per unit of a box's x");
+    field("yOffset", &LevelEndPanel::yOffset).doc("board units per unit of a box's y");
+    field("_camera", &LevelEndPanel::_camera).doc("the report camera, rendering the board into the texture");
+    field("_renderTexture", &LevelEndPanel::_renderTexture).doc("activated with the camera and the board");
+    field("_masterContainer", &LevelEndPanel::_masterContainer).doc("the board");
+    field("_startTemplate", &LevelEndPanel::_startTemplate).doc("template of the start marker");
+    field("_endTemplate", &LevelEndPanel::_endTemplate).doc("template of the box of records with isEnd");
     field("_restartButton", &LevelEndPanel::_restartButton);
     field("_nextLevelButton", &LevelEndPanel::_nextLevelButton);
     field("_totalTime", &LevelEndPanel::_totalTime).range(0.1, 60).unit("s").doc("time the line spreads over the earned events");
-    field("_lifeReportSO", &LevelEndPanel::_lifeReportSO);
-    field("_levelLifeReportsSO", &LevelEndPanel::_levelLifeReportsSO);
-    field("_lifeReportBoxTemplate", &LevelEndPanel::_lifeReportBoxTemplate);
+    field("_lifeReportSO", &LevelEndPanel::_lifeReportSO).doc("the shared list of earned events");
+    field("_levelLifeReportsSO", &LevelEndPanel::_levelLifeReportsSO).doc("this level's complete board");
+    field("_lifeReportBoxTemplate", &LevelEndPanel::_lifeReportBoxTemplate).doc("template of the ordinary box");
     field("boxRevealTime", &LevelEndPanel::boxRevealTime).range(0, 10).unit("s").doc("time to type out a box");
     field("boxDuration", &LevelEndPanel::boxDuration).range(0, 10).unit("s").doc("extra wait per earned box");
-    field("maskImage", &LevelEndPanel::maskImage);
-    field("rawImage", &LevelEndPanel::rawImage);
+    field("maskImage", &LevelEndPanel::maskImage).doc("in front of the board; moved and resized at zoom-out");
+    field("rawImage", &LevelEndPanel::rawImage).doc("shows the render texture");
     field("cameraZoomOutTime", &LevelEndPanel::cameraZoomOutTime).range(0, 10).unit("s").doc("the report camera's zoom-out");
-    field("cameraZoomOutZPosition", &LevelEndPanel::cameraZoomOutZPosition);
-    field("_lineObject", &LevelEndPanel::_lineObject);
+    field("cameraZoomOutZPosition", &LevelEndPanel::cameraZoomOutZPosition)
+        .doc("the report camera's depth after the zoom-out (board units)");
+    field("_lineObject", &LevelEndPanel::_lineObject).doc("the head of the travelling line");
     method("ShowLifeReport", &LevelEndPanel::ShowLifeReport);
     method("ShowButtons", &LevelEndPanel::ShowButtons);
     method("RestartLevel", &LevelEndPanel::RestartLevel);

@@ -1,8 +1,8 @@
 #include "screens/life_report_box.h"
 
-#include "platform/tween/tween.h"
 #include "screens/level_end_panel.h"
 #include "shell/game_sounds.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -50,8 +50,8 @@ void LifeReportBox::SetScore() {
 }
 
 void LifeReportBox::RevealBox() {
-    Tween::ToColor(*backgroundImage, Color::White(), kFadeTime);
-    Tween::ToColor(*choiceText, Color::Black(), kFadeTime);
+    OwnedBy(*this, Tween::ToColor(*backgroundImage, Color::White(), kFadeTime));
+    OwnedBy(*this, Tween::ToColor(*choiceText, Color::Black(), kFadeTime));
 }
 
 void LifeReportBox::Reveal(float revealTime, bool isLast) {
@@ -62,7 +62,7 @@ void LifeReportBox::Reveal(float revealTime, bool isLast) {
     choiceText->SetText("");
     PlayGameSound(GameSound::ReportBox);
     StartRoutine(TypeText(revealTime));
-    Tween::ToColor(*scoreImage, Color::White(), kFadeTime);
+    OwnedBy(*this, Tween::ToColor(*scoreImage, Color::White(), kFadeTime));
     if (sunburstImage) sunburstImage->SetEnabled(true);
 }
 
@@ -84,12 +84,12 @@ Routine LifeReportBox::TypeText(float revealTime) {
 
 LT_REGISTER_COMPONENT(LifeReportBox, Component) {
     field("report", &LifeReportBox::report);
-    field("choiceText", &LifeReportBox::choiceText);
-    field("scoreImage", &LifeReportBox::scoreImage);
-    field("sunburstImage", &LifeReportBox::sunburstImage);
-    field("backgroundImage", &LifeReportBox::backgroundImage);
-    field("scoreSprites", &LifeReportBox::scoreSprites);
-    field("backgroundSprites", &LifeReportBox::backgroundSprites);
+    field("choiceText", &LifeReportBox::choiceText).doc("the typed sentence");
+    field("scoreImage", &LifeReportBox::scoreImage).doc("the score icon");
+    field("sunburstImage", &LifeReportBox::sunburstImage).doc("optional highlight of a revealed box");
+    field("backgroundImage", &LifeReportBox::backgroundImage).doc("the box background");
+    field("scoreSprites", &LifeReportBox::scoreSprites).doc("0 positive, 1 negative");
+    field("backgroundSprites", &LifeReportBox::backgroundSprites).doc("0 positive, 1 negative, 2 zero");
     method("RevealBox", &LifeReportBox::RevealBox);
 }
 

@@ -47,9 +47,9 @@ void ReportPan::Update() {
 }
 
 LT_REGISTER_COMPONENT(ReportPan, Component) {
-    field("_camera", &ReportPan::_camera);
-    field("_speed", &ReportPan::_speed);
-    field("_margin", &ReportPan::_margin);
+    field("_camera", &ReportPan::_camera).doc("the report camera");
+    field("_speed", &ReportPan::_speed).range(0, 10000).doc("pan speed, board units per second");
+    field("_margin", &ReportPan::_margin).range(0, 10000).doc("board units kept inside the first and the last column");
 }
 
 }  // namespace lifetrail

@@ -32,7 +32,7 @@ void ReportTotal::Update() {
 }
 
 LT_REGISTER_COMPONENT(ReportTotal, Component) {
-    field("_window", &ReportTotal::_window);
+    field("_window", &ReportTotal::_window).doc("the report's window: the total shows with it");
     field("_label", &ReportTotal::_label);
 }
 

@@ -1,7 +1,7 @@
 #include "screens/revive_panel.h"
 
-#include "platform/tween/tween.h"
 #include "player/life_point.h"
+#include "shell/owned_tween.h"
 #include "shell/scene_instance.h"
 #include "services/ads/rewarded_ad_manager.h"
 
@@ -20,7 +20,7 @@ void RevivePanel::ShowRevivePanel(LifePoint& lifePoint) {
     _container->SetActive(true);
     Transform& body = _container->transform();
     body.SetLocalScale(Vector3(0, 0, 0));
-    Tween::Scale(body, Vector3(1, 1, 1), 0.3f).SetEase(Ease::OutBack).SetDelay(_showDelay);
+    OwnedBy(*this, Tween::Scale(body, Vector3(1, 1, 1), 0.3f)).SetEase(Ease::OutBack).SetDelay(_showDelay);
     _rejectButton->gameObject().SetActive(false);
     StartRoutine(WaitAndShowRejectButton());
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/data/content_library.h"
-#include "platform/tween/tween.h"
 #include "screens/tick_icon.h"
+#include "shell/owned_tween.h"
 #include "shell/scene_instance.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
@@ -36,7 +36,7 @@ Routine SegmentInfoPanel::WaitAndChangeSegmentInfo(Ref<Segment> segment) {
     // The first count of a level runs from the new age to itself.
     if (!_currentSegmentData) _currentSegmentData = newData;
     SceneInstance<TickIcon>::Require(*this).tickObject->SetActive(false);
-    Tween::Scale(*_containerRect, Vector3(_scaleAmount, _scaleAmount, _scaleAmount), _scaleDuration)
+    OwnedBy(*this, Tween::Scale(*_containerRect, Vector3(_scaleAmount, _scaleAmount, _scaleAmount), _scaleDuration))
         .SetEase(Ease::InOutBack);
     _avatar->SetSprite(LoadPortrait(newData.CharacterSprite));
     _objectiveText->SetText(newData.SegmentObjective);
@@ -47,7 +47,7 @@ Routine SegmentInfoPanel::WaitAndChangeSegmentInfo(Ref<Segment> segment) {
 
 Routine SegmentInfoPanel::CountToNewAgeInSeconds(int from, int to) {
     auto age = std::make_shared<int>(from);
-    Tween::Value([age] { return *age; }, [age](int value) { *age = value; }, to, _ageCountTime).SetOwner(*this);
+    OwnedBy(*this, Tween::Value([age] { return *age; }, [age](int value) { *age = value; }, to, _ageCountTime));
     float elapsed = 0;
     while (elapsed <= _ageCountTime) {
         elapsed += Time::deltaTime();
@@ -55,7 +55,7 @@ Routine SegmentInfoPanel::CountToNewAgeInSeconds(int from, int to) {
         co_await NextFrame();
     }
     co_await Seconds(0.2f);
-    Tween::Scale(*_containerRect, Vector3(1, 1, 1), 0.5f);
+    OwnedBy(*this, Tween::Scale(*_containerRect, Vector3(1, 1, 1), 0.5f));
 }
 
 LT_REGISTER_COMPONENT(SegmentInfoPanel, Component) {
@@ -63,10 +63,13 @@ LT_REGISTER_COMPONENT(SegmentInfoPanel, Component) {
     field("_avatar", &SegmentInfoPanel::_avatar);
     field("_ageText", &SegmentInfoPanel::_ageText);
     field("_objectiveText", &SegmentInfoPanel::_objectiveText);
-    field("_startDelay", &SegmentInfoPanel::_startDelay);
-    field("_scaleAmount", &SegmentInfoPanel::_scaleAmount);
-    field("_scaleDuration", &SegmentInfoPanel::_scaleDuration);
-    field("_ageCountTime", &SegmentInfoPanel::_ageCountTime);
+    field("_startDelay", &SegmentInfoPanel::_startDelay).range(0, 10).unit("s")
+        .doc("wait before the panel reacts to a change");
+    field("_scaleAmount", &SegmentInfoPanel::_scaleAmount).range(0, 10)
+        .doc("the container's scale while the information changes");
+    field("_scaleDuration", &SegmentInfoPanel::_scaleDuration).range(0, 10).unit("s")
+        .doc("the pop, and the wait before the age counts");
+    field("_ageCountTime", &SegmentInfoPanel::_ageCountTime).range(0, 10).unit("s").doc("the age count");
 }
 
 }  // namespace lifetrail

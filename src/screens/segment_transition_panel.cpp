@@ -1,6 +1,7 @@
 #include "screens/segment_transition_panel.h"
 
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
+
 
 namespace lifetrail {
 
@@ -8,7 +9,7 @@ void SegmentTransitionPanel::Awake() { _transitionImageInitialPos = _transitionI
 
 void SegmentTransitionPanel::TransitionIn(std::function<void()> onComplete, float delay) {
     _transitionImage->gameObject().SetActive(true);
-    Tween::AnchoredPosition(*_transitionImage, _transitionImagePos, _transitionTime)
+    OwnedBy(*this, Tween::AnchoredPosition(*_transitionImage, _transitionImagePos, _transitionTime))
         .SetEase(Ease::Linear)
         .SetDelay(delay)
         .OnComplete([onComplete = std::move(onComplete)] {
@@ -18,7 +19,7 @@ void SegmentTransitionPanel::TransitionIn(std::function<void()> onComplete, floa
 
 void SegmentTransitionPanel::TransitionOut(float delay) {
     Ref<GameObject> image = _transitionImage->gameObject();
-    Tween::AnchoredPosition(*_transitionImage, _transitionImageInitialPos, _transitionTime)
+    OwnedBy(*this, Tween::AnchoredPosition(*_transitionImage, _transitionImageInitialPos, _transitionTime))
         .SetEase(Ease::Linear)
         .SetDelay(delay)
         .OnComplete([image] {
@@ -28,8 +29,10 @@ void SegmentTransitionPanel::TransitionOut(float delay) {
 
 LT_REGISTER_COMPONENT(SegmentTransitionPanel, Component) {
     field("_transitionImage", &SegmentTransitionPanel::_transitionImage);
-    field("_transitionTime", &SegmentTransitionPanel::_transitionTime);
-    field("_transitionImagePos", &SegmentTransitionPanel::_transitionImagePos);
+    field("_transitionTime", &SegmentTransitionPanel::_transitionTime).range(0, 10).unit("s")
+        .doc("one slide of the panel");
+    field("_transitionImagePos", &SegmentTransitionPanel::_transitionImagePos)
+        .doc("anchored position covering the screen");
 }
 
 }  // namespace lifetrail

@@ -79,8 +79,8 @@ void SettingsPanel::ShowSwitch(const Ref<Image>& image, bool on) const {
 }
 
 LT_REGISTER_COMPONENT(SettingsPanel, Component) {
-    field("_panel", &SettingsPanel::_panel);
-    field("_confirm", &SettingsPanel::_confirm);
+    field("_panel", &SettingsPanel::_panel).doc("the dimmer and the window, hidden while closed");
+    field("_confirm", &SettingsPanel::_confirm).doc("the question before a reset");
     field("_effectsSwitch", &SettingsPanel::_effectsSwitch);
     field("_musicSwitch", &SettingsPanel::_musicSwitch);
     field("_vibrationSwitch", &SettingsPanel::_vibrationSwitch);

@@ -30,7 +30,7 @@ void UISelectionButton::InvokeCallback() {
 }
 
 LT_REGISTER_COMPONENT(UISelectionPanel, Component) {
-    field("_container", &UISelectionPanel::_container);
+    field("_container", &UISelectionPanel::_container).doc("the dialogue");
     method("OpenDialoguePanel", &UISelectionPanel::OpenDialoguePanel);
     method("CloseDialoguePanel", &UISelectionPanel::CloseDialoguePanel);
 }

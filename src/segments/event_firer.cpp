@@ -26,7 +26,7 @@ std::vector<std::string> EventFirer::GetAllEventData() const {
 LT_REGISTER_COMPONENT(EventFirer, Component) {
     field("_eto", &EventFirer::_eto);
     field("_triggerEvent", &EventFirer::_triggerEvent);
-    field("_triggerDelay", &EventFirer::_triggerDelay);
+    field("_triggerDelay", &EventFirer::_triggerDelay).range(0, 60).unit("s").doc("wait before the event is raised");
     method("TriggerEvent", &EventFirer::TriggerEvent);
 }
 

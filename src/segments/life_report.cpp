@@ -7,10 +7,10 @@ void LifeReportSO::AddToLifeReports(const Asset<LifeReport>& lifeReport) const {
 void LifeReportSO::ResetData() const { LifeReports = {}; }
 
 LT_REGISTER_RECORD(LifeReport) {
-    field("report", &LifeReport::report);
-    field("score", &LifeReport::score);
-    field("position", &LifeReport::position);
-    field("isEnd", &LifeReport::isEnd);
+    field("report", &LifeReport::report).doc("typed into the event's box; empty: the record gets no box");
+    field("score", &LifeReport::score).range(-1000, 1000).doc("the event's points; the sign picks the box's icons");
+    field("position", &LifeReport::position).doc("the box's place on the board, in board units");
+    field("isEnd", &LifeReport::isEnd).doc("uses the end-box template");
 }
 
 LT_REGISTER_RECORD(LifeReportSO) { field("LifeReports", &LifeReportSO::LifeReports); }

@@ -11,8 +11,8 @@ void LifeReporter::SendLifeReport() {
 }
 
 LT_REGISTER_COMPONENT(LifeReporter, Component) {
-    field("_lifeReportSO", &LifeReporter::_lifeReportSO);
-    field("_lifeReport", &LifeReporter::_lifeReport);
+    field("_lifeReportSO", &LifeReporter::_lifeReportSO).doc("the shared list of earned events");
+    field("_lifeReport", &LifeReporter::_lifeReport).doc("the event this reporter records");
     method("SendLifeReport", &LifeReporter::SendLifeReport);
 }
 

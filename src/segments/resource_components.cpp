@@ -65,7 +65,8 @@ LT_REGISTER_COMPONENT(ResourceListener, Component) {
     field("_resourceManager", &ResourceListener::_resourceManager);
     field("_resource", &ResourceListener::_resource);
     field("_customCallback", &ResourceListener::_customCallback);
-    field("_invokeAtCount", &ResourceListener::_invokeAtCount);
+    field("_invokeAtCount", &ResourceListener::_invokeAtCount).range(0, 999)
+        .doc("the callback fires when the resource reaches this");
 }
 
 LT_REGISTER_COMPONENT(AfterDialogueResourceHandler, Component) {
@@ -74,8 +75,10 @@ LT_REGISTER_COMPONENT(AfterDialogueResourceHandler, Component) {
     field("_resource2", &AfterDialogueResourceHandler::_resource2);
     field("_section1", &AfterDialogueResourceHandler::_section1);
     field("_section2", &AfterDialogueResourceHandler::_section2);
-    field("_res1Count", &AfterDialogueResourceHandler::_res1Count);
-    field("_res2Count", &AfterDialogueResourceHandler::_res2Count);
+    field("_res1Count", &AfterDialogueResourceHandler::_res1Count).range(0, 999)
+        .doc("the first resource's count that picks the first callback");
+    field("_res2Count", &AfterDialogueResourceHandler::_res2Count).range(0, 999)
+        .doc("the second resource's count that picks the second callback");
 }
 
 }  // namespace lifetrail

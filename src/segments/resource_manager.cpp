@@ -28,7 +28,7 @@ std::vector<std::string> ResourceNamesOf(const Ref<ResourceManager>& manager) {
 
 LT_REGISTER_RECORD(ResourceData) {
     field("ResourceName", &ResourceData::ResourceName);
-    field("ResourceAmount", &ResourceData::ResourceAmount);
+    field("ResourceAmount", &ResourceData::ResourceAmount).doc("the start value; changed at run time");
 }
 
 LT_REGISTER_COMPONENT(ResourceManager, Component) { field("Resources", &ResourceManager::Resources); }

@@ -1,9 +1,9 @@
 #include "segments/section_loader.h"
 
 #include "platform/physics/collider.h"
-#include "platform/tween/tween.h"
 #include "segments/segment.h"
 #include "shell/game_sounds.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -31,7 +31,8 @@ void SectionLoader::OpenGate() {
     _gateObstacle->SetEnabled(false);
     PlayGameSound(GameSound::GateOpen);
     const Vector3 angles = _gateTransform->eulerAngles();
-    Tween::Rotate(*_gateTransform, Vector3(angles.x, angles.y - 90, angles.z), 1.0f).SetEase(Ease::InOutBack);
+    OwnedBy(*this, Tween::Rotate(*_gateTransform, Vector3(angles.x, angles.y - 90, angles.z), 1.0f))
+        .SetEase(Ease::InOutBack);
     if (Segment* next = _nextSegment.Get()) next->SegmentBeforeStart(_portPoint->position());
     SetIndicatorsEnabled(true);
 }
@@ -56,11 +57,10 @@ void SectionLoader::PassGate() {
 void SectionLoader::CloseGate() {
     _gateObstacle->SetEnabled(true);
     const Vector3 angles = _gateTransform->eulerAngles();
-    const Ref<SectionLoader> self = this;
-    Tween::Rotate(*_gateTransform, Vector3(angles.x, angles.y + 90, angles.z), 0.8f)
+    OwnedBy(*this, Tween::Rotate(*_gateTransform, Vector3(angles.x, angles.y + 90, angles.z), 0.8f))
         .SetEase(Ease::InOutBack)
-        .OnComplete([self] {
-            if (Segment* next = self->_nextSegment.Get()) next->SegmentStart(true);
+        .OnComplete([this] {
+            if (Segment* next = _nextSegment.Get()) next->SegmentStart(true);
         });
     _lifeReporter->SendLifeReport();
 }
@@ -70,7 +70,7 @@ void SectionLoader::SetIndicatorsEnabled(bool enabled) {
 }
 
 LT_REGISTER_COMPONENT(SectionLoader, SegmentElement) {
-    field("_nextSegment", &SectionLoader::_nextSegment);
+    field("_nextSegment", &SectionLoader::_nextSegment).doc("may be empty: the gate leads nowhere");
     field("_gateTransform", &SectionLoader::_gateTransform);
     field("_portPoint", &SectionLoader::_portPoint);
     field("_siblingLoaders", &SectionLoader::_siblingLoaders);

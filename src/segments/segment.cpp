@@ -3,11 +3,11 @@
 #include <charconv>
 #include <algorithm>
 
-#include "platform/tween/tween.h"
 #include "segments/counter_enabler.h"
 #include "segments/event_transfer_object.h"
 #include "segments/path_baker.h"
 #include "segments/resource_manager.h"
+#include "shell/owned_tween.h"
 #include "shell/scene_instance.h"
 #include "segments/section_loader.h"
 #include "segments/segment_controller.h"
@@ -55,7 +55,7 @@ void Segment::SegmentBeforeStart(Vector3 portPoint) {
     SegmentBeforeStart();
     SceneInstance<StageTick>::Require(*this).ShowTick();
     const Vector3 target = portPoint + (transform().position() - SegmentJoinPoint->position());
-    Tween::Move(transform(), target, 1.0f).SetOwner(*this).OnComplete([this] { BakeMesh(); });
+    OwnedBy(*this, Tween::Move(transform(), target, 1.0f)).OnComplete([this] { BakeMesh(); });
 }
 
 void Segment::SegmentBeforeStart() {
@@ -126,10 +126,8 @@ Routine Segment::ExitRoutine() {
         gameObject().SetActive(false);
         co_return;
     }
-    const Ref<GameObject> self = &gameObject();
-    Tween::Move(transform(), transform().position() - transform().up() * 12.0f, 0.5f).OnComplete([self] {
-        if (self) self->SetActive(false);
-    });
+    const Vector3 sunk = transform().position() - transform().up() * 12.0f;
+    OwnedBy(*this, Tween::Move(transform(), sunk, 0.5f)).OnComplete([this] { gameObject().SetActive(false); });
 }
 
 void Segment::RestartSegment(float delay) { StartRoutine(WaitAndRestartSegment(delay)); }
@@ -172,12 +170,13 @@ LT_REGISTER_COMPONENT(Segment, Component) {
     field("_InitializeAtStart", &Segment::_InitializeAtStart);
     field("_segmentTemplate", &Segment::_segmentTemplate);
     field("_sectionLoaders", &Segment::_sectionLoaders);
-    field("SegmentStartTime", &Segment::SegmentStartTime);
-    field("SegmentJoinPoint", &Segment::SegmentJoinPoint);
-    field("IsCloneSegment", &Segment::IsCloneSegment);
-    field("IsFinalSegment", &Segment::IsFinalSegment);
-    field("IsFailed", &Segment::IsFailed);
-    field("_doHaveCounter", &Segment::_doHaveCounter);
+    field("SegmentStartTime", &Segment::SegmentStartTime).unit("s")
+        .doc("scaled time of the stage's start, set at run time");
+    field("SegmentJoinPoint", &Segment::SegmentJoinPoint).doc("placed on the previous gate's port point");
+    field("IsCloneSegment", &Segment::IsCloneSegment).doc("false on the segments placed in the level scene");
+    field("IsFinalSegment", &Segment::IsFinalSegment).doc("its end always counts as completed");
+    field("IsFailed", &Segment::IsFailed).doc("set by SegmentController::FailSegment, never cleared");
+    field("_doHaveCounter", &Segment::_doHaveCounter).doc("the stage shows the on-screen counter");
     field("_maxCounter", &Segment::_maxCounter).range(0, 999).doc("items the stage's counter counts to");
     method("SegmentBeforeStart", static_cast<void (Segment::*)()>(&Segment::SegmentBeforeStart));
     method("SegmentStart", &Segment::SegmentStart);

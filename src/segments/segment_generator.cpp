@@ -30,8 +30,9 @@ void SegmentGenerator::GenerateSegment() {
 
 LT_REGISTER_COMPONENT(SegmentGenerator, Component) {
     field("_segmentName", &SegmentGenerator::_segmentName);
-    field("_playerTemplate", &SegmentGenerator::_playerTemplate);
-    field("_sectionLoaderTemplate", &SegmentGenerator::_sectionLoaderTemplate);
+    field("_playerTemplate", &SegmentGenerator::_playerTemplate).doc("content path of the player's template");
+    field("_sectionLoaderTemplate", &SegmentGenerator::_sectionLoaderTemplate)
+        .doc("content path of the gate's template");
     method("GenerateSegment", &SegmentGenerator::GenerateSegment);
 }
 

@@ -32,10 +32,10 @@ void SegmentTransitioner::SwitchToNextSegment() {
 }
 
 LT_REGISTER_COMPONENT(SegmentTransitioner, Component) {
-    field("_currentSegment", &SegmentTransitioner::_currentSegment);
-    field("_nextSegment", &SegmentTransitioner::_nextSegment);
+    field("_currentSegment", &SegmentTransitioner::_currentSegment).doc("the segment being left");
+    field("_nextSegment", &SegmentTransitioner::_nextSegment).doc("may be left empty: then _nextSegmentName names it");
     field("_nextSegmentName", &SegmentTransitioner::_nextSegmentName);
-    field("_delay", &SegmentTransitioner::_delay);
+    field("_delay", &SegmentTransitioner::_delay).range(0, 60).unit("s").doc("wait before the panel slides out again");
     method("StartTransition", &SegmentTransitioner::StartTransition);
 }
 

@@ -10,8 +10,9 @@ Routine CallbackAndWait::PlaySteps(std::vector<CallbackAndWait> steps) {
 }
 
 LT_REGISTER_RECORD(CallbackAndWait) {
-    field("_callback", &CallbackAndWait::_callback);
-    field("_waitTime", &CallbackAndWait::_waitTime);
+    field("_callback", &CallbackAndWait::_callback).doc("the step's calls; may be empty");
+    field("_waitTime", &CallbackAndWait::_waitTime).range(0, 600).unit("s")
+        .doc("after the callback, before the next step");
 }
 
 }  // namespace lifetrail

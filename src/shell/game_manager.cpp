@@ -30,9 +30,9 @@ void GameManager::EventSetter(bool enable) {
 }
 
 LT_REGISTER_COMPONENT(GameManager, Component) {
-    field("didWin", &GameManager::didWin);
-    field("isRestart", &GameManager::isRestart);
-    field("isFailPass", &GameManager::isFailPass);
+    field("didWin", &GameManager::didWin).doc("false on the first frame; true after OnWin, false after OnLose");
+    field("isRestart", &GameManager::isRestart).doc("set by the end screen: restart after reaching the final segment");
+    field("isFailPass", &GameManager::isFailPass).doc("set by the end screen: next level without the final segment");
     field("InternetChecker", &GameManager::InternetChecker);
 }
 

@@ -109,8 +109,8 @@ LT_REGISTER_ENUM(SceneTypes, {"None", SceneTypes::None}, {"Logo", SceneTypes::Lo
 
 LT_REGISTER_COMPONENT(SceneSystem, Component) {
     field("sceneType", &SceneSystem::sceneType);
-    field("interstitialLoadingScene", &SceneSystem::interstitialLoadingScene);
-    field("singleSceneGame", &SceneSystem::singleSceneGame);
+    field("interstitialLoadingScene", &SceneSystem::interstitialLoadingScene).doc("load after 0.5 s, asynchronously");
+    field("singleSceneGame", &SceneSystem::singleSceneGame).doc("every level load goes to build index 2");
     field("LevelOrder", &SceneSystem::LevelOrder);
     method("RestartGame", &SceneSystem::RestartGame);
     method("SceneEndSceneSystem", &SceneSystem::SceneEndSceneSystem);

@@ -51,6 +51,17 @@ void ExpectLevelsPlayed(const PlaythroughRun& run, const lt::test::TempDir& data
     EXPECT_EQ(StoredLevel(data), currentLevels.back() + 1);
 }
 
+/// Whether a rewarded ad showed on the map after the level whose events end at `levelEnd`, before
+/// the next level began (a revive's ad is shown in a level).
+bool RewardedAdOnTheMap(const std::vector<SentEvent>& sent, size_t levelEnd) {
+    auto levelStart = [](const SentEvent& e) { return e.name == "progression" && e.params.value("status", "") == "Start"; };
+    const auto mapBegins = sent.begin() + static_cast<std::ptrdiff_t>(levelEnd);
+    const auto mapEnds = std::find_if(mapBegins, sent.end(), levelStart);
+    return std::any_of(mapBegins, mapEnds, [](const SentEvent& e) {
+        return e.service == "ads" && e.name == "show" && e.params.value("format", "") == "rewarded";
+    });
+}
+
 class EveryLevel : public testing::TestWithParam<int> {};
 
 TEST_P(EveryLevel, PlaysToTheMap) {
@@ -90,14 +101,7 @@ TEST_P(ThreeLevels, PlayInARowThroughTheMapsOffer) {
     ASSERT_EQ(levelEnds.size(), 3u);
 
     // On the map between the second and the third level: a rewarded ad only when watched.
-    const std::vector<SentEvent> sent = SentEvents(data.Path().string());
-    auto levelStart = [](const SentEvent& e) { return e.name == "progression" && e.params.value("status", "") == "Start"; };
-    const auto mapBegins = sent.begin() + static_cast<std::ptrdiff_t>(levelEnds[1]);
-    const auto mapEnds = std::find_if(mapBegins, sent.end(), levelStart);
-    const bool rewardedShown = std::any_of(mapBegins, mapEnds, [](const SentEvent& e) {
-        return e.service == "ads" && e.name == "show" && e.params.value("format", "") == "rewarded";
-    });
-    EXPECT_EQ(rewardedShown, watch);
+    EXPECT_EQ(RewardedAdOnTheMap(SentEvents(data.Path().string()), levelEnds[1]), watch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Playthrough, ThreeLevels, testing::Values("watch", "skip"),
@@ -153,9 +157,11 @@ TEST(WholeGame, EveryOfferSkipped) {
     lt::test::TempDir data;
     const PlaythroughRun run = PlayBundled({"--fresh", "--level", "1", "--levels", std::to_string(played.size()), "--offer",
                                             "skip", "--data-dir", data.Path().string()});
-    ExpectLevelsPlayed(run, data, played);
-    for (const SentEvent& e : SentEvents(data.Path().string()))
-        EXPECT_FALSE(e.service == "ads" && e.name == "show" && e.params.value("format", "") == "rewarded") << e.line;
+    std::vector<size_t> levelEnds;
+    ExpectLevelsPlayed(run, data, played, &levelEnds);
+    const std::vector<SentEvent> sent = SentEvents(data.Path().string());
+    for (size_t i = 0; i < levelEnds.size(); ++i)
+        EXPECT_FALSE(RewardedAdOnTheMap(sent, levelEnds[i])) << "an ad on the map after current level " << played[i];
 }
 
 // However long the process has played: the phase between frames and physics steps drifts level

@@ -391,8 +391,6 @@ void Animator::ResetTrigger(int hash, std::string_view name) {
         _runtime->parameters[i].b = false;
 }
 
-int Animator::parameterCount() const { return _runtime ? static_cast<int>(_runtime->parameters.size()) : 0; }
-
 int Animator::layerCount() const { return _runtime ? static_cast<int>(_runtime->layers.size()) : 0; }
 
 int Animator::GetLayerIndex(std::string_view layerName) const {

@@ -68,7 +68,6 @@ public:
     void SetTrigger(int hash, std::string_view nameForLog = {});
     void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name), name); }
     void ResetTrigger(int hash, std::string_view nameForLog = {});
-    int parameterCount() const;
 
     // ---- Layers ----
     int layerCount() const;

@@ -78,12 +78,6 @@ void PoseRig::Rebind(Transform& root) {
     for (size_t b = 0; b < _bones.size(); ++b) _bones[b] = Ref<Transform>(FindBone(root, _bonePaths[b]));
 }
 
-int PoseRig::ClipIndex(const AnimationClip* clip) const {
-    for (size_t i = 0; i < _clips.size(); ++i)
-        if (_clips[i].clip == clip) return static_cast<int>(i);
-    return -1;
-}
-
 std::vector<int> PoseRig::ChannelsOf(const std::vector<int>& clipIndices) const {
     std::vector<int> channels;
     for (int c = 0; c < channelCount(); ++c)

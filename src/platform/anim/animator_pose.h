@@ -38,7 +38,6 @@ public:
     /// Finds the transforms again, keeping the rest values taken at Bind.
     void Rebind(Transform& root);
 
-    int ClipIndex(const AnimationClip* clip) const;
     const BoundClip& clip(int index) const { return _clips[index]; }
     int channelCount() const { return static_cast<int>(_channels.size()); }
 

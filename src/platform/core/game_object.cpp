@@ -97,14 +97,4 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return found;
 }
 
-GameObject* GameObject::FindWithTag(std::string_view tag) {
-    GameObject* found = nullptr;
-    Engine::Current().ForEachObject([&](GameObject& o) {
-        if (o._tag != tag) return true;
-        found = &o;
-        return false;
-    });
-    return found;
-}
-
 }  // namespace lt

@@ -74,8 +74,6 @@ public:
 
     /// The first active object with this name (or slash path from a root) in the loaded scenes.
     static GameObject* Find(std::string_view nameOrPath);
-    /// The first active object with this tag.
-    static GameObject* FindWithTag(std::string_view tag);
 
     explicit GameObject(std::string name);
     ~GameObject() override;

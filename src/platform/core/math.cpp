@@ -24,18 +24,6 @@ float DeltaAngle(float current, float target) {
     return delta > 180.0f ? delta - 360.0f : delta;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
-
-bool Approximately(float a, float b) {
-    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1.1920929e-7f * 8.0f);
-}
-
-float SmoothStep(float from, float to, float t) {
-    t = Clamp01(t);
-    t = -2.0f * t * t * t + 3.0f * t * t;
-    return to * t + from * (1.0f - t);
-}
-
 namespace {
 // The spring's decay over one step, from the Taylor form of exp(-omega * dt).
 float SpringDecay(float omega, float deltaTime) {
@@ -118,10 +106,6 @@ Vector3 Project(Vector3 v, Vector3 onNormal) {
     float sqr = SqrMagnitude(onNormal);
     return sqr < 1e-12f ? vec3::zero : onNormal * (Dot(v, onNormal) / sqr);
 }
-
-Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
-
-Vector3 Reflect(Vector3 direction, Vector3 normal) { return direction - 2.0f * Dot(normal, direction) * normal; }
 
 Quaternion Euler(Vector3 degrees) {
     Vector3 r = degrees * kDeg2Rad;
@@ -210,11 +194,6 @@ void Bounds::Encapsulate(const Bounds& other) {
 bool Bounds::Contains(Vector3 p) const {
     Vector3 lo = min(), hi = max();
     return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
-}
-
-bool Bounds::Intersects(const Bounds& o) const {
-    Vector3 lo = min(), hi = max(), olo = o.min(), ohi = o.max();
-    return lo.x <= ohi.x && hi.x >= olo.x && lo.y <= ohi.y && hi.y >= olo.y && lo.z <= ohi.z && hi.z >= olo.z;
 }
 
 }  // namespace lt

@@ -70,9 +70,6 @@ float Repeat(float t, float length);
 float PingPong(float t, float length);
 /// The shortest signed difference between two angles, in [-180, 180].
 float DeltaAngle(float current, float target);
-float LerpAngle(float a, float b, float t);
-bool Approximately(float a, float b);
-float SmoothStep(float from, float to, float t);
 /// Critically damped spring towards target; velocity carries between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 
@@ -97,8 +94,6 @@ float Angle(Vector3 from, Vector3 to);
 /// Angle from -> to around axis, signed by the axis.
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 Vector3 Project(Vector3 v, Vector3 onNormal);
-Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal);
-Vector3 Reflect(Vector3 direction, Vector3 normal);
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
                    float deltaTime);
 
@@ -147,7 +142,6 @@ struct Bounds {
     void Encapsulate(Vector3 point);
     void Encapsulate(const Bounds& other);
     bool Contains(Vector3 point) const;
-    bool Intersects(const Bounds& other) const;
     void Expand(float amount) { extents += Vector3(amount * 0.5f); }
 };
 

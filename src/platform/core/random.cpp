@@ -42,11 +42,4 @@ Vector3 Random::onUnitSphere() {
     }
 }
 
-Vector2 Random::insideUnitCircle() {
-    for (;;) {
-        Vector2 p(Unit() * 2 - 1, Unit() * 2 - 1);
-        if (glm::dot(p, p) <= 1.0f) return p;
-    }
-}
-
 }  // namespace lt

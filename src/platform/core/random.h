@@ -18,7 +18,6 @@ public:
     static int Range(int min, int max);
     static Vector3 insideUnitSphere();
     static Vector3 onUnitSphere();
-    static Vector2 insideUnitCircle();
 };
 
 }  // namespace lt

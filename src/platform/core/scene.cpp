@@ -6,10 +6,6 @@
 
 namespace lt {
 
-void Scene::GetRootGameObjects(std::vector<GameObject*>& out) const {
-    for (Transform* root : _roots) out.push_back(&root->gameObject());
-}
-
 void Scene::AddRoot(Transform& root, int index) {
     if (index < 0 || index >= static_cast<int>(_roots.size()))
         _roots.push_back(&root);

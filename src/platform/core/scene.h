@@ -20,7 +20,6 @@ public:
     /// Place in the build list; -1 for scenes made in code and the persistent scene.
     int buildIndex() const { return _buildIndex; }
     const std::vector<Transform*>& roots() const { return _roots; }
-    void GetRootGameObjects(std::vector<GameObject*>& out) const;
 
 private:
     friend class Engine;

@@ -30,7 +30,6 @@ void Time::SetTimeScale(float scale) {
     if (scale >= 0) Now().timeScale = scale;
 }
 uint64_t Time::frameCount() { return Now().frameCount; }
-bool Time::inFixedTimeStep() { return Now().inFixedStep; }
 int Time::targetFrameRate() { return Now().targetFrameRate; }
 void Time::SetTargetFrameRate(int framesPerSecond) { Now().targetFrameRate = framesPerSecond; }
 

@@ -40,7 +40,6 @@ public:
     /// Negative values are ignored; the change applies from the next frame's deltas.
     static void SetTimeScale(float scale);
     static uint64_t frameCount();
-    static bool inFixedTimeStep();
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 };

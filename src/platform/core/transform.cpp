@@ -208,15 +208,6 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() {
-    auto& siblings = _parent ? _parent->_children : gameObject()._scene->_roots;
-    SetSiblingIndex(static_cast<int>(siblings.size()));
-}
-
-void Transform::DetachChildren() {
-    while (!_children.empty()) _children.back()->SetParent(nullptr, true);
-}
-
 Transform* Transform::Find(std::string_view path) const {
     if (path.empty()) return nullptr;
     const Transform* t = this;

@@ -70,8 +70,6 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling();
-    void DetachChildren();
     /// The descendant at a slash-separated path of child names ("Body/Head"), or null.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;

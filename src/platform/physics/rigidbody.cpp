@@ -137,10 +137,6 @@ Vector3 Rigidbody::worldCenterOfMass() const {
     return transform().position();
 }
 
-bool Rigidbody::IsSleeping() const {
-    return _slot && _slot->inWorld && !_isKinematic && !_slot->body->isActive();
-}
-
 void Rigidbody::WakeUp() {
     if (_slot && _slot->inWorld) _slot->body->activate(true);
 }

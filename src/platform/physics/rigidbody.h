@@ -86,7 +86,6 @@ public:
     void MoveRotation(Quaternion rotation);
     /// The body's centre of mass in world space (its transform position while not simulated).
     Vector3 worldCenterOfMass() const;
-    bool IsSleeping() const;
     void WakeUp();
 
 protected:

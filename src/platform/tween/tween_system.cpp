@@ -128,6 +128,10 @@ void TweenSystem::MoveDelayIntoLoop(uint32_t index) {
 }
 
 bool TweenSystem::StartTween(uint32_t index, bool fireCallback) {
+    if (OwnerGone(_slots[index])) {  // gone during the delay: neither its getter nor OnStart runs
+        KillNow(index, false);
+        return false;
+    }
     _slots[index].started = true;
     _slots[index].position = 0;
     if (const TweenKind* kind = _slots[index].kind; kind && kind->read) {
@@ -212,7 +216,7 @@ bool TweenSystem::Goto(uint32_t index, double from, double to, bool callbacks) {
 
 bool TweenSystem::ApplyAt(uint32_t index, double position) {
     TweenSlot& slot = _slots[index];
-    if (slot.ownerId.index != 0 && !detail::FindObject(slot.ownerId)) {
+    if (OwnerGone(slot)) {
         KillNow(index, false);
         return false;
     }

@@ -159,6 +159,9 @@ private:
     bool Invoke(uint32_t index, TweenCold::CallbackId id);
     bool InvokeFn(uint32_t index, const Tween::Callback& fn);
     int LoopsDone(const TweenSlot& slot, double position) const;
+    static bool OwnerGone(const TweenSlot& slot) {
+        return slot.ownerId.index != 0 && !detail::FindObject(slot.ownerId);
+    }
     bool Alive(uint32_t index, uint32_t generation) const {
         return _slots[index].live && _slots[index].generation == generation;
     }

@@ -88,8 +88,6 @@ bool EventSystem::IsPointOverUI(Vector2 point) const {
     return !_hits.empty();
 }
 
-bool EventSystem::IsPointerOverUI() const { return IsPointOverUI(Input::pointerPosition()); }
-
 Ref<GameObject> EventSystem::TopHit(Vector2 point) const {
     RaycastAll(point, _hits);
     return _hits.empty() ? Ref<GameObject>() : Ref<GameObject>(_hits.front().graphic->gameObject());

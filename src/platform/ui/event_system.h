@@ -32,8 +32,6 @@ public:
     void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& out) const;
     /// Whether a UI element is under the point.
     bool IsPointOverUI(Vector2 screenPoint) const;
-    /// Whether a UI element is under the primary pointer (where it is, or was last).
-    bool IsPointerOverUI() const;
 
     /// Pixels a pointer moves before a press turns into a drag.
     float dragThreshold() const { return _dragThreshold; }

@@ -3,10 +3,10 @@
 #include "platform/anim/animator.h"
 #include "platform/data/content_library.h"
 #include "platform/data/instantiate.h"
-#include "platform/tween/tween.h"
 #include "scenario/afterlife/ghost.h"
 #include "screens/circle_transition.h"
 #include "screens/level_end_panel.h"
+#include "shell/owned_tween.h"
 #include "shell/scene_instance.h"
 #include "segments/segment.h"
 #include "segments/segment_controller.h"
@@ -78,11 +78,13 @@ void AfterLifeSequence::StartAfterLifeSequence() {
     const Vector3 resting = stone.position();
     stone.SetPosition(resting + Vector3(0, kGraveLift, 0));
     Ref<Transform> stoneRef = &stone;
-    Tween::Move(stone, resting, kGraveDropTime).SetEase(Ease::Linear).SetDelay(kGraveDropDelay).OnComplete([stoneRef] {
-        Tween::ShakeScale(*stoneRef, kGraveShakeTime, Vector3(0, 0.3f, 0), 1, 1, true).OnComplete([] {
-            EventManager::OnAfterLifeSequenceLoad.Invoke();
+    OwnedBy(*this, Tween::Move(stone, resting, kGraveDropTime))
+        .SetEase(Ease::Linear)
+        .SetDelay(kGraveDropDelay)
+        .OnComplete([this, stoneRef] {
+            OwnedBy(*this, Tween::ShakeScale(*stoneRef, kGraveShakeTime, Vector3(0, 0.3f, 0), 1, 1, true))
+                .OnComplete([] { EventManager::OnAfterLifeSequenceLoad.Invoke(); });
         });
-    });
 }
 
 Routine AfterLifeSequence::SpecialEndingRoutine() {
@@ -105,10 +107,9 @@ void AfterLifeSequence::CreateGhost() {
         return;
     }
     SpawnGhost();
-    Tween::ToColor(_ghostMat, kBaseColor, _color, kGhostFadeTime).SetDelay(kGhostFadeDelay);
-    Tween::ToColor(_ghostMat2, kBaseColor, _color, kGhostFadeTime)
+    OwnedBy(*this, Tween::ToColor(_ghostMat, kBaseColor, _color, kGhostFadeTime)).SetDelay(kGhostFadeDelay);
+    OwnedBy(*this, Tween::ToColor(_ghostMat2, kBaseColor, _color, kGhostFadeTime))
         .SetDelay(kGhostFadeDelay)
-        .SetOwner(*this)
         .OnComplete([this] { CreateHeadAccessory(); });
 }
 
@@ -137,33 +138,32 @@ void AfterLifeSequence::CreateHeadAccessory() {
     Ref<Transform> ghostRef = &ghost;
     const float finalScale = accessory.finalScale;
     const float verticalMove = accessory.verticalMove;
-    Tween::Scale(made.transform(), Vector3(finalScale), kAccessoryGrowTime)
+    OwnedBy(*this, Tween::Scale(made.transform(), Vector3(finalScale), kAccessoryGrowTime))
         .From(Vector3(0))
         .SetEase(Ease::OutBack)
         .OnComplete([this, ghostRef, verticalMove] {
             const AnimationCurve curve = _animationCurve;
-            Tween::Move(*ghostRef, ghostRef->position() + Vector3(0, verticalMove, 0), kMoveTime)
+            OwnedBy(*this, Tween::Move(*ghostRef, ghostRef->position() + Vector3(0, verticalMove, 0), kMoveTime))
                 .SetDelay(kMoveDelay)
                 .SetEase([curve](float t) { return curve.Evaluate(t); })
-                .SetOwner(*this)
                 .OnComplete([] { EventManager::OnAfterLifeCompleted.Invoke(); });
         });
 }
 
 LT_REGISTER_COMPONENT(AfterLifeSequence, Component) {
-    field("_isSpecial", &AfterLifeSequence::_isSpecial);
-    field("_blackScreenOpenPoint", &AfterLifeSequence::_blackScreenOpenPoint);
+    field("_isSpecial", &AfterLifeSequence::_isSpecial).doc("no grave stone, no accessory; the ghost waves and dances");
+    field("_blackScreenOpenPoint", &AfterLifeSequence::_blackScreenOpenPoint).doc("the wipe opens around it");
     field("_ghostSpawnPoint", &AfterLifeSequence::_ghostSpawnPoint);
     field("_graveStoneTransform", &AfterLifeSequence::_graveStoneTransform);
-    field("_ghostMat", &AfterLifeSequence::_ghostMat);
-    field("_ghostMat2", &AfterLifeSequence::_ghostMat2);
-    field("_color", &AfterLifeSequence::_color);
-    field("_halo", &AfterLifeSequence::_halo);
-    field("_devilHorns", &AfterLifeSequence::_devilHorns);
+    field("_ghostMat", &AfterLifeSequence::_ghostMat).doc("the ghost templates' materials, faded in");
+    field("_ghostMat2", &AfterLifeSequence::_ghostMat2).doc("the ghost templates' materials, faded in");
+    field("_color", &AfterLifeSequence::_color).doc("what the ghost materials fade to");
+    field("_halo", &AfterLifeSequence::_halo).doc("template of the heaven accessory");
+    field("_devilHorns", &AfterLifeSequence::_devilHorns).doc("template of the hell accessory");
     field("_heavenLight", &AfterLifeSequence::_heavenLight);
     field("_hellLight", &AfterLifeSequence::_hellLight);
     field("_gamePlayCam", &AfterLifeSequence::_gamePlayCam);
-    field("_animationCurve", &AfterLifeSequence::_animationCurve);
+    field("_animationCurve", &AfterLifeSequence::_animationCurve).doc("ease of the final rise or descent");
     method("StartAfterLifeSequence", &AfterLifeSequence::StartAfterLifeSequence);
     method("CreateGhost", &AfterLifeSequence::CreateGhost);
 }

@@ -1,6 +1,7 @@
 #include "scenario/characters/astronaut_movement.h"
 
 #include "player/player_movement.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 namespace {
@@ -17,7 +18,7 @@ void AstronautMovement::Awake() {
 }
 
 void AstronautMovement::StartBounce() {
-    _jumpTween = Tween::LocalMove(*_model, kBounceTop, kBounceTime).SetLoops(-1, LoopType::Yoyo).SetOwner(*this);
+    _jumpTween = OwnedBy(*this, Tween::LocalMove(*_model, kBounceTop, kBounceTime)).SetLoops(-1, LoopType::Yoyo);
 }
 
 bool AstronautMovement::HasLanded() {

@@ -1,8 +1,8 @@
 #include "scenario/characters/bully.h"
 
 #include "interaction/layer_weight_fade.h"
-#include "platform/tween/tween.h"
 #include "player/player_movement.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 namespace {
@@ -30,7 +30,7 @@ void Bully::OnTriggerEnter(Collider& other) {
     if (!target) return;
     StopAllRoutines();  // a slap under way is cut short: its target stays up
     _playerMovement->DisableMovementTemporary();
-    Tween::LookAt(transform(), target->transform().position(), kTurnTime);
+    OwnedBy(*this, Tween::LookAt(transform(), target->transform().position(), kTurnTime));
     _animator->SetLayerWeight(kSlapLayer, 1);
     _animator->SetTrigger("SlapTrigger");
     StartRoutine(Slap(target));
@@ -40,7 +40,7 @@ Routine Bully::Slap(Ref<BullyTarget> target) {
     co_await Seconds(kHitDelay);
     target->ForceRagdoll();
     _playerMovement->EnableMovement();
-    co_await FadeLayerWeight(_animator, kSlapLayer, 0, kFadeTime);
+    co_await FadeLayerWeight(this, _animator, kSlapLayer, 0, kFadeTime);
 }
 
 void BullyTargetEnv::OnCollisionEnter(const Collision& collision) {
@@ -49,13 +49,15 @@ void BullyTargetEnv::OnCollisionEnter(const Collision& collision) {
 }
 
 LT_REGISTER_COMPONENT(BullyTarget, ConditionOutput) {
-    field("_forceRb", &BullyTarget::_forceRb);
-    field("_forceAmount", &BullyTarget::_forceAmount);
+    field("_forceRb", &BullyTarget::_forceRb).doc("the body part that is pushed");
+    field("_forceAmount", &BullyTarget::_forceAmount).range(0, 5000).doc("impulse of the slap");
     method("ForceRagdoll", &BullyTarget::ForceRagdoll);
 }
 
 LT_REGISTER_COMPONENT(Bully, Component) {}
 
-LT_REGISTER_COMPONENT(BullyTargetEnv, Component) { field("_forceAmount", &BullyTargetEnv::_forceAmount); }
+LT_REGISTER_COMPONENT(BullyTargetEnv, Component) {
+    field("_forceAmount", &BullyTargetEnv::_forceAmount).range(0, 5000).doc("impulse of the slap");
+}
 
 }  // namespace lifetrail

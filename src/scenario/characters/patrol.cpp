@@ -1,8 +1,8 @@
 #include "scenario/characters/patrol.h"
 
-#include "platform/tween/tween.h"
 #include "segments/segment.h"
 #include "shell/extension_methods.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 namespace {
@@ -20,19 +20,17 @@ void Patrol::OnDisable() { Tween::KillAll(*this); }
 void Patrol::StartPatrol() {
     ExtensionMethods::WaitAndInvokeAction(*this, [this] { StartRunAnimation(); }, _startDelay);
     Transform& self = transform();
-    Tween::LocalMove(self, self.localPosition() + self.forward() * _moveAmount, _patrolTime)
+    OwnedBy(*this, Tween::LocalMove(self, self.localPosition() + self.forward() * _moveAmount, _patrolTime))
         .SetEase(Ease::Linear)
         .SetDelay(_startDelay)
-        .SetOwner(*this)
         .OnComplete([this] { Turn(); });
 }
 
 void Patrol::Turn() {
     _animator->SetTrigger("TurnTrigger");
-    Tween::LocalRotate(transform(), kHalfTurn, kTurnTime)
+    OwnedBy(*this, Tween::LocalRotate(transform(), kHalfTurn, kTurnTime))
         .SetRelative()
         .SetEase(Ease::Linear)
-        .SetOwner(*this)
         .OnComplete([this] {
             _animator->SetTrigger("IdleTrigger");
             StartPatrol();
@@ -42,7 +40,7 @@ void Patrol::Turn() {
 void Patrol::EnablePatrol() { ExtensionMethods::WaitAndInvokeAction(*this, [this] { StartPatrol(); }, _startDelay); }
 
 LT_REGISTER_COMPONENT(Patrol, ConditionOutput) {
-    field("_moveAmount", &Patrol::_moveAmount);
+    field("_moveAmount", &Patrol::_moveAmount).range(0, 100).unit("m").doc("length of one leg");
     field("_patrolTime", &Patrol::_patrolTime).range(0, 60).unit("s").doc("duration of one leg");
     field("_startDelay", &Patrol::_startDelay).range(0, 60).unit("s").doc("idling before each leg");
     method("StartPatrol", &Patrol::StartPatrol);

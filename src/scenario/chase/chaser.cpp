@@ -1,7 +1,7 @@
 #include "scenario/chase/chaser.h"
 
-#include "platform/tween/tween.h"
 #include "segments/event_listener.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -64,7 +64,8 @@ void Chaser::Update() {
 
 Routine Chaser::JumpOverTarget() {
     _indicator->gameObject().SetActive(true);
-    Tween::ToColor(*_indicator, Color::White(), kIndicatorBlinkTime).SetEase(Ease::Flash, kIndicatorFlashes);
+    OwnedBy(*this, Tween::ToColor(*_indicator, Color::White(), kIndicatorBlinkTime))
+        .SetEase(Ease::Flash, kIndicatorFlashes);
     _agent->SetIsStopped(true);
     _agent->SetEnabled(false);
 
@@ -138,12 +139,12 @@ Routine Chaser::GetUpAndMove() {
 LT_REGISTER_COMPONENT(ChaseTarget, ConditionOutput) { method("Caught", &ChaseTarget::Caught); }
 
 LT_REGISTER_COMPONENT(Chaser, ConditionOutput) {
-    field("_targetTransform", &Chaser::_targetTransform);
+    field("_targetTransform", &Chaser::_targetTransform).doc("carries a ChaseTarget");
     field("_targetMoveSpeed", &Chaser::_targetMoveSpeed).range(0, 50).unit("units/s")
         .doc("speed the target is assumed to run during the jump");
-    field("_jumpStartDistance", &Chaser::_jumpStartDistance);
-    field("_animationTime", &Chaser::_animationTime);
-    field("_indicator", &Chaser::_indicator);
+    field("_jumpStartDistance", &Chaser::_jumpStartDistance).range(0, 50).unit("m").doc("the attack starts this close");
+    field("_animationTime", &Chaser::_animationTime).range(0, 10).unit("s").doc("length of the jump");
+    field("_indicator", &Chaser::_indicator).doc("shown from the attack until the jump");
     method("EnableChasing", &Chaser::EnableChasing);
     method("StopChasing", &Chaser::StopChasing);
 }

@@ -73,10 +73,11 @@ Routine FleeingRunner::SetDestinationPoint(Vector3 direction) {
 }
 
 LT_REGISTER_COMPONENT(FleeingRunner, ConditionOutput) {
-    field("_maxCheckDistance", &FleeingRunner::_maxCheckDistance);
-    field("_runawayAmount", &FleeingRunner::_runawayAmount);
-    field("_angleThresholds", &FleeingRunner::_angleThresholds);
-    field("_chaserTransform", &FleeingRunner::_chaserTransform);
+    field("_maxCheckDistance", &FleeingRunner::_maxCheckDistance).range(0, 100).unit("m")
+        .doc("it flees from a chaser this close");
+    field("_runawayAmount", &FleeingRunner::_runawayAmount).range(0, 100).unit("m").doc("length of one flight leg");
+    field("_angleThresholds", &FleeingRunner::_angleThresholds).doc("yaw turns (degrees) of the two candidates");
+    field("_chaserTransform", &FleeingRunner::_chaserTransform).doc("the player's character");
 }
 
 }  // namespace lifetrail

@@ -1,8 +1,8 @@
 #include "scenario/chase/npc_police_jumper.h"
 
-#include "platform/tween/tween.h"
 #include "player/player_movement.h"
 #include "player/player_ragdoll.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -22,8 +22,7 @@ void NpcPoliceJumper::JumpOverPlayer(Ref<GameObject> targetTransform) {
     _collider->SetEnabled(true);
     Ref<PlayerMovement> movement = targetTransform->GetComponent<PlayerMovement>();
     movement->DisableMovement();
-    Tween::LookAt(transform(), targetTransform->transform().position(), kTurnTime)
-        .SetOwner(*this)
+    OwnedBy(*this, Tween::LookAt(transform(), targetTransform->transform().position(), kTurnTime))
         .OnComplete([this] { _animator->SetTrigger(kJumpTrigger); });
 }
 

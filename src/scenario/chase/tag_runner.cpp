@@ -1,5 +1,7 @@
 #include "scenario/chase/tag_runner.h"
 
+#include "shell/owned_tween.h"
+
 namespace lifetrail {
 
 namespace {
@@ -35,8 +37,7 @@ Routine TagRunner::CheckAgainNextFrame() {
 
 Routine TagRunner::WaitUntilCooldownEnds() {
     StartRoutine(DistanceCheckForSeconds(_checkCooldown));
-    _rotateTween = Tween::LookAt(_agent->transform(), _chaserTransform->position(), kFaceTime, AxisConstraint::None,
-                                 vec3::up);
+    _rotateTween = OwnedBy(*this, Tween::LookAt(_agent->transform(), _chaserTransform->position(), kFaceTime));
     co_await Seconds(_checkCooldown);
 
     _agent->SetIsStopped(false);
@@ -73,7 +74,8 @@ void TagRunner::Tag() {
 }
 
 LT_REGISTER_COMPONENT(TagRunner, FleeingRunner) {
-    field("_checkCooldown", &TagRunner::_checkCooldown);
+    field("_checkCooldown", &TagRunner::_checkCooldown).range(0, 60).unit("s")
+        .doc("wait, facing the tagger, before walking back");
     method("EnableAI", &TagRunner::EnableAI);
     method("Tag", &TagRunner::Tag);
 }

@@ -93,13 +93,14 @@ void AutoShooter::RemoveTargetFromList(Health& health) {
 }
 
 LT_REGISTER_COMPONENT(AutoShooter, ConditionOutput) {
-    field("_targets", &AutoShooter::_targets);
-    field("_playerModel", &AutoShooter::_playerModel);
+    field("_targets", &AutoShooter::_targets).doc("the enemies it may shoot; dead ones are removed");
+    field("_playerModel", &AutoShooter::_playerModel).doc("turned to aim");
     field("_bulletSpawnPoint", &AutoShooter::_bulletSpawnPoint);
-    field("_bulletTemplate", &AutoShooter::_bulletTemplate);
-    field("_muzzleParticle", &AutoShooter::_muzzleParticle);
-    field("_shootingDistance", &AutoShooter::_shootingDistance);
-    field("_fireRate", &AutoShooter::_fireRate);
+    field("_bulletTemplate", &AutoShooter::_bulletTemplate).doc("content path of a template with a Bullet");
+    field("_muzzleParticle", &AutoShooter::_muzzleParticle).doc("content path of the muzzle flash's template");
+    field("_shootingDistance", &AutoShooter::_shootingDistance).range(0, 100).unit("m")
+        .doc("it shoots at targets this close");
+    field("_fireRate", &AutoShooter::_fireRate).range(0, 10).unit("s").doc("time between shots (0: every frame it may)");
     field("_fireDelay", &AutoShooter::_fireDelay).range(0, 5).unit("s").doc("from the fire animation to the bullet");
     field("_bulletSpeed", &AutoShooter::_bulletSpeed).range(0, 100).unit("units/s").doc("speed of the hero's bullets");
     method("EnableShooting", &AutoShooter::EnableShooting);

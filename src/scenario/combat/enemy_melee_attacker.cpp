@@ -88,8 +88,10 @@ void EnemyMeleeAttacker::ShowTrail(bool shown) {
 
 LT_REGISTER_COMPONENT(EnemyMeleeAttacker, Component) {
     field("_targetHealthComponent", &EnemyMeleeAttacker::_targetHealthComponent);
-    field("_chaseDistance", &EnemyMeleeAttacker::_chaseDistance);
-    field("_attackDistance", &EnemyMeleeAttacker::_attackDistance);
+    field("_chaseDistance", &EnemyMeleeAttacker::_chaseDistance).range(0, 1000).unit("m")
+        .doc("it chases the player this close");
+    field("_attackDistance", &EnemyMeleeAttacker::_attackDistance).range(0, 50).unit("m")
+        .doc("it stops and attacks this close");
     field("_attackSpeed", &EnemyMeleeAttacker::_attackSpeed).range(0, 10).unit("s").doc("time between two attacks");
     method("EnableMovement", &EnemyMeleeAttacker::EnableMovement);
 }

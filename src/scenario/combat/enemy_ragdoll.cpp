@@ -89,12 +89,14 @@ Routine EnemyRagdoll::PushAtEndOfFrame(Vector3 impulse) {
 void EnemyRagdoll::DirectionalForceFromObject(GameObject* from) { DirectionalForce(*Ref<Transform>(TransformOf(from))); }
 
 LT_REGISTER_COMPONENT(EnemyRagdoll, ConditionOutput) {
-    field("_forceAmountZ", &EnemyRagdoll::_forceAmountZ);
-    field("_forceAmountY", &EnemyRagdoll::_forceAmountY);
+    field("_forceAmountZ", &EnemyRagdoll::_forceAmountZ).range(0, 5000).doc("backward push of a plain fall");
+    field("_forceAmountY", &EnemyRagdoll::_forceAmountY).range(0, 5000).doc("upward push of a plain fall");
     field("_rbCenterMass", &EnemyRagdoll::_rbCenterMass);
-    field("_directionalForceAmount", &EnemyRagdoll::_directionalForceAmount);
-    field("_directionalForceYAmount", &EnemyRagdoll::_directionalForceYAmount);
-    field("ragdollController", &EnemyRagdoll::ragdollController);
+    field("_directionalForceAmount", &EnemyRagdoll::_directionalForceAmount).range(0, 5000)
+        .doc("horizontal push away from a hitter");
+    field("_directionalForceYAmount", &EnemyRagdoll::_directionalForceYAmount).range(0, 5000)
+        .doc("upward push away from a hitter");
+    field("ragdollController", &EnemyRagdoll::ragdollController).doc("optional: the puppet rig");
     method("DirectionalForce", &EnemyRagdoll::DirectionalForceFromObject);
     method("EnableAndForceRagdoll", &EnemyRagdoll::EnableAndForceRagdoll);
     method("DisableRestrictiveComponents", &EnemyRagdoll::DisableRestrictiveComponents);

@@ -31,12 +31,13 @@ void EnemyShooter::FireAtObject(GameObject* target) { Fire(*Ref<Transform>(Trans
 
 LT_REGISTER_COMPONENT(EnemyShooter, ConditionOutput) {
     field("_bulletSpawnPoint", &EnemyShooter::_bulletSpawnPoint);
-    field("_bulletTemplate", &EnemyShooter::_bulletTemplate);
-    field("_fireRate", &EnemyShooter::_fireRate);
+    field("_bulletTemplate", &EnemyShooter::_bulletTemplate).doc("content path of a template with a Bullet");
+    field("_fireRate", &EnemyShooter::_fireRate).range(0, 10).unit("s").doc("time between shots (0: every frame it may)");
     field("_bulletSpeed", &EnemyShooter::_bulletSpeed).range(0, 100).unit("units/s")
         .doc("speed of the enemy's bullets");
-    field("dontUsePosition", &EnemyShooter::dontUsePosition);
-    field("cutsceneBulletTemplate", &EnemyShooter::cutsceneBulletTemplate);
+    field("dontUsePosition", &EnemyShooter::dontUsePosition).doc("fire the homing cutscene bullet instead");
+    field("cutsceneBulletTemplate", &EnemyShooter::cutsceneBulletTemplate)
+        .doc("content path of a template with a MoveBulletToTarget");
     method("Fire", &EnemyShooter::FireAtObject);
 }
 

@@ -59,8 +59,10 @@ void EnemyShooterMovement::Update() {
 
 LT_REGISTER_COMPONENT(EnemyShooterMovement, Component) {
     field("_targetHealthComponent", &EnemyShooterMovement::_targetHealthComponent);
-    field("_chaseDistance", &EnemyShooterMovement::_chaseDistance);
-    field("_shootDistance", &EnemyShooterMovement::_shootDistance);
+    field("_chaseDistance", &EnemyShooterMovement::_chaseDistance).range(0, 1000).unit("m")
+        .doc("it chases the player this close");
+    field("_shootDistance", &EnemyShooterMovement::_shootDistance).range(0, 100).unit("m")
+        .doc("it stops and shoots this close");
     method("EnableMovement", &EnemyShooterMovement::EnableMovement);
 }
 

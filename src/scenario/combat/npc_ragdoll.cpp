@@ -65,9 +65,9 @@ void NpcRagdoll::EnableRagdollFromObject(GameObject* forceDirection) { EnableRag
 
 LT_REGISTER_COMPONENT(NpcRagdoll, ConditionOutput) {
     field("_centerOfMassRb", &NpcRagdoll::_centerOfMassRb);
-    field("_forceAmountZ", &NpcRagdoll::_forceAmountZ);
-    field("_forceAmountY", &NpcRagdoll::_forceAmountY);
-    field("_physicMaterial", &NpcRagdoll::_physicMaterial);
+    field("_forceAmountZ", &NpcRagdoll::_forceAmountZ).range(0, 5000).doc("backward push of the fall");
+    field("_forceAmountY", &NpcRagdoll::_forceAmountY).range(0, 5000).doc("upward push of the fall");
+    field("_physicMaterial", &NpcRagdoll::_physicMaterial).doc("optional, for every limb collider");
     method("EnableRagdoll", &NpcRagdoll::EnableRagdollFromObject);
 }
 

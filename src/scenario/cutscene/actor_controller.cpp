@@ -1,6 +1,7 @@
 #include "scenario/cutscene/actor_controller.h"
 
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
+
 
 namespace lifetrail {
 namespace {
@@ -13,19 +14,20 @@ void ActorController::Start() {
 }
 
 void ActorController::MoveToObject(Ref<GameObject> target) {
-    Tween::Move(transform(), target->transform().position(), duration).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::Move(transform(), target->transform().position(), duration)).SetEase(Ease::Linear);
 }
 
 void ActorController::RotateToObject(Ref<GameObject> target) {
-    Tween::LookAt(transform(), target->transform().position(), duration).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::LookAt(transform(), target->transform().position(), duration)).SetEase(Ease::Linear);
 }
 
 void ActorController::SetRotationAsTarget(Ref<GameObject> target) {
-    Tween::Rotate(transform(), target->transform().rotation(), duration).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::Rotate(transform(), target->transform().rotation(), duration)).SetEase(Ease::Linear);
 }
 
 void ActorController::JumpToTarget(Ref<GameObject> target) {
-    Tween::Jump(transform(), target->transform().position(), kJumpHeight, 1, duration).SetEase(Ease::InOutQuad);
+    OwnedBy(*this, Tween::Jump(transform(), target->transform().position(), kJumpHeight, 1, duration))
+        .SetEase(Ease::InOutQuad);
 }
 
 Routine ActorController::WaitAndOpenRagdoll(float delay) {
@@ -35,9 +37,9 @@ Routine ActorController::WaitAndOpenRagdoll(float delay) {
 }
 
 LT_REGISTER_COMPONENT(ActorController, Component) {
-    field("_animator", &ActorController::_animator);
-    field("_ragdoll", &ActorController::_ragdoll);
-    field("duration", &ActorController::duration);
+    field("_animator", &ActorController::_animator).doc("the one on its own object wins");
+    field("_ragdoll", &ActorController::_ragdoll).doc("the one on its own object wins");
+    field("duration", &ActorController::duration).range(0, 60).unit("s").doc("length of every move, turn and jump");
     method("MoveToObject", &ActorController::MoveToObject);
     method("RotateToObject", &ActorController::RotateToObject);
     method("SetRotationAsTarget", &ActorController::SetRotationAsTarget);

@@ -2,7 +2,7 @@
 
 #include "platform/data/content_library.h"
 #include "platform/data/instantiate.h"
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -10,8 +10,11 @@ void CutsceneBulletSpawner::SpawnBulletAndShoot(Ref<GameObject> target) {
     const Vector3 aim = target->transform().position();
     GameObject& bullet = Instantiate(Content().LoadTemplate(_bulletTemplate), bulletSpawnPoint->position(), Identity());
     bullet.transform().LookAt(aim);
+    // The bullet's own: it flies on, and goes, without its spawner.
     Ref<GameObject> made = &bullet;
-    Tween::Move(bullet.transform(), aim, duration).SetEase(Ease::Linear).OnComplete([made] { Destroy(*made); });
+    OwnedBy(bullet, Tween::Move(bullet.transform(), aim, duration)).SetEase(Ease::Linear).OnComplete([made] {
+        Destroy(*made);
+    });
 }
 
 Routine CutsceneBulletSpawner::WaitAndShoot(Ref<GameObject> target, float wait) {
@@ -21,7 +24,7 @@ Routine CutsceneBulletSpawner::WaitAndShoot(Ref<GameObject> target, float wait) 
 
 LT_REGISTER_COMPONENT(CutsceneBulletSpawner, Component) {
     field("bulletSpawnPoint", &CutsceneBulletSpawner::bulletSpawnPoint);
-    field("_bulletTemplate", &CutsceneBulletSpawner::_bulletTemplate);
+    field("_bulletTemplate", &CutsceneBulletSpawner::_bulletTemplate).doc("any visible projectile");
     field("duration", &CutsceneBulletSpawner::duration).range(0, 10).unit("s").doc("flight of the bullet");
     field("delay", &CutsceneBulletSpawner::delay).range(0, 10).unit("s").doc("wait before the bullet leaves");
     method("SpawnBulletAndShoot", &CutsceneBulletSpawner::SpawnBulletAndShoot);

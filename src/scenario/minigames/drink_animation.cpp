@@ -47,10 +47,13 @@ void DrinkAnimation::DropBottle(Transform& bottle) {
 }
 
 LT_REGISTER_COMPONENT(DrinkAnimation, Component) {
-    field("_bottleHolder", &DrinkAnimation::_bottleHolder);
-    field("_drinkTime", &DrinkAnimation::_drinkTime);
-    field("_drinkDownAnimTime", &DrinkAnimation::_drinkDownAnimTime);
-    field("_hideObjectWhenFinish", &DrinkAnimation::_hideObjectWhenFinish);
+    field("_bottleHolder", &DrinkAnimation::_bottleHolder).doc("its first child is the bottle");
+    field("_drinkTime", &DrinkAnimation::_drinkTime).range(0, 60).unit("s")
+        .doc("from the drink to the drink-down trigger");
+    field("_drinkDownAnimTime", &DrinkAnimation::_drinkDownAnimTime).range(0, 60).unit("s")
+        .doc("from the drink-down trigger to the end");
+    field("_hideObjectWhenFinish", &DrinkAnimation::_hideObjectWhenFinish)
+        .doc("hide the bottle instead of dropping it");
     method("PlayDrinkAnimation", &DrinkAnimation::PlayDrinkAnimation);
 }
 

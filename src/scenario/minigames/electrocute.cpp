@@ -1,6 +1,7 @@
 #include "scenario/minigames/electrocute.h"
 
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
+
 
 namespace lifetrail {
 namespace {
@@ -25,8 +26,8 @@ Routine Electrocute::Shock() {
     _skeletonParent->SetActive(true);
     _electrocuteParticle->Play();
     Transform& skeleton = _skeletonParent->transform();
-    Tween::PunchPosition(skeleton, kShakeUp, _duration, 30, 1).SetEase(Ease::Linear);
-    Tween::PunchRotation(skeleton, kShakeTilt, _duration, 10, 1).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::PunchPosition(skeleton, kShakeUp, _duration, 30, 1)).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::PunchRotation(skeleton, kShakeTilt, _duration, 10, 1)).SetEase(Ease::Linear);
     for (float counter = 0; counter < _duration;) {
         counter += Time::deltaTime() + kBlinkExtra;
         _femaleObj->SetActive(true);
@@ -44,9 +45,9 @@ Routine Electrocute::WaitAndCallBack() {
 LT_REGISTER_COMPONENT(Electrocute, ConditionOutput) {
     field("_duration", &Electrocute::_duration).range(0, 10).unit("s").doc("length of the shock");
     field("_callBackTime", &Electrocute::_callBackTime).range(0, 10).unit("s").doc("from the start to the callback");
-    field("_defaultParent", &Electrocute::_defaultParent);
-    field("_skeletonParent", &Electrocute::_skeletonParent);
-    field("_femaleObj", &Electrocute::_femaleObj);
+    field("_defaultParent", &Electrocute::_defaultParent).doc("the normal look");
+    field("_skeletonParent", &Electrocute::_skeletonParent).doc("the skeleton look");
+    field("_femaleObj", &Electrocute::_femaleObj).doc("blinks during the shock");
     field("_electrocuteParticle", &Electrocute::_electrocuteParticle);
     method("StartAnimations", &Electrocute::StartAnimations);
 }

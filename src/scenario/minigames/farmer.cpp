@@ -4,10 +4,10 @@
 #include "platform/data/instantiate.h"
 #include "platform/physics/collider_shapes.h"
 #include "platform/render/scene/particle_system.h"
-#include "platform/tween/tween.h"
 #include "player/player_movement.h"
 #include "scenario/minigames/tree.h"
 #include "shell/extension_methods.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 namespace {
@@ -40,7 +40,7 @@ void Farmer::OnTriggerEnter(Collider& other) {
 
 void Farmer::Dig(const Transform& spot) {
     _playerMovement->DisableMovementTemporary();
-    Tween::LookAt(transform(), spot.position(), kTurnTime);
+    OwnedBy(*this, Tween::LookAt(transform(), spot.position(), kTurnTime));
     _animator->SetTrigger("DigTrigger");
     ExtensionMethods::WaitAndInvokeAction(*this, [this] { EnableMovement(); }, kWalkOnDelay);
 }
@@ -61,8 +61,8 @@ void Farmer::EnableMovement() {
 }
 
 LT_REGISTER_COMPONENT(Farmer, ConditionOutput) {
-    field("_petrolParticle", &Farmer::_petrolParticle);
-    field("_moneyParticle", &Farmer::_moneyParticle);
+    field("_petrolParticle", &Farmer::_petrolParticle).doc("template: the oil gush");
+    field("_moneyParticle", &Farmer::_moneyParticle).doc("template: the money rain");
     method("EnableMovement", &Farmer::EnableMovement);
 }
 

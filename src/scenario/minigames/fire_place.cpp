@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/collider.h"
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 namespace {
@@ -22,14 +22,15 @@ void FirePlace::Extinguish() {
     Ref<Collider>(GetComponent<Collider>())->SetEnabled(false);
     FireCallback();
     _particle->Stop();
-    Tween::Scale(transform(), 0.0f, kShrinkTime).SetEase(Ease::InBack).SetOwner(*this).OnComplete([this] {
+    OwnedBy(*this, Tween::Scale(transform(), 0.0f, kShrinkTime)).SetEase(Ease::InBack).OnComplete([this] {
         gameObject().SetActive(false);
     });
 }
 
 LT_REGISTER_COMPONENT(FirePlace, ConditionOutput) {
-    field("_waterObject", &FirePlace::_waterObject);
-    field("_timeToExtinguish", &FirePlace::_timeToExtinguish);
+    field("_waterObject", &FirePlace::_waterObject).doc("the only object that puts the fire out");
+    field("_timeToExtinguish", &FirePlace::_timeToExtinguish).range(0, 60).unit("s")
+        .doc("contact with the water it takes");
 }
 
 }  // namespace lifetrail

@@ -1,6 +1,7 @@
 #include "scenario/minigames/machine_coins.h"
 
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
+
 
 namespace lifetrail {
 namespace {
@@ -15,12 +16,12 @@ void MachineCoins::PopCoin() {
     Ref<Transform> coin = _coins.front();
     _coins.erase(_coins.begin());
     const AnimationCurve curve = _curve;
-    Tween::Scale(*coin, 0.0f, kPopTime).SetEase([curve](float t) { return curve.Evaluate(t); });
+    OwnedBy(*this, Tween::Scale(*coin, 0.0f, kPopTime)).SetEase([curve](float t) { return curve.Evaluate(t); });
 }
 
 LT_REGISTER_COMPONENT(MachineCoins, Component) {
     field("_coins", &MachineCoins::_coins);
-    field("_curve", &MachineCoins::_curve);
+    field("_curve", &MachineCoins::_curve).doc("ease of the pop");
     method("PopCoin", &MachineCoins::PopCoin);
 }
 

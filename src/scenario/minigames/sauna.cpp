@@ -1,6 +1,7 @@
 #include "scenario/minigames/sauna.h"
 
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
+
 
 namespace lifetrail {
 namespace {
@@ -13,9 +14,9 @@ constexpr float kCallbackAfter = 20;
 void Sauna::StartSauna() {
     for (const Ref<ParticleSystem>& fog : _fogParticles) {
         fog->Play();
-        Tween::Scale(fog->transform(), kFogScale, _time * kFogTimeFactor).SetEase(Ease::Linear);
+        OwnedBy(*this, Tween::Scale(fog->transform(), kFogScale, _time * kFogTimeFactor)).SetEase(Ease::Linear);
     }
-    Tween::LocalRotate(*_degreeTransform, kNeedleEnd, _time, RotateMode::FastBeyond360);
+    OwnedBy(*this, Tween::LocalRotate(*_degreeTransform, kNeedleEnd, _time, RotateMode::FastBeyond360));
     StartRoutine(WaitAndCallBack());
 }
 
@@ -28,8 +29,8 @@ Routine Sauna::WaitAndCallBack() {
 }
 
 LT_REGISTER_COMPONENT(Sauna, ConditionOutput) {
-    field("_degreeTransform", &Sauna::_degreeTransform);
-    field("_time", &Sauna::_time);
+    field("_degreeTransform", &Sauna::_degreeTransform).doc("the gauge needle");
+    field("_time", &Sauna::_time).range(0, 120).unit("s").doc("the needle's turn");
     field("_fogParticles", &Sauna::_fogParticles);
     method("StartSauna", &Sauna::StartSauna);
 }

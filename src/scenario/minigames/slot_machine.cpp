@@ -1,7 +1,7 @@
 #include "scenario/minigames/slot_machine.h"
 
 #include "platform/physics/collider.h"
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 namespace {
@@ -13,9 +13,8 @@ const Vector3 kWinningSymbols{-12.763f, 0, 90};
 
 void SlotMachine::RotateSlots() {
     Ref<Collider>(GetComponent<Collider>())->SetEnabled(false);
-    Tween::LocalRotate(*_armTransform, kLeverDown, kLeverTime)
+    OwnedBy(*this, Tween::LocalRotate(*_armTransform, kLeverDown, kLeverTime))
         .SetEase(Ease::OutBack)
-        .SetOwner(*this)
         .OnComplete([this] { StartRoutine(Spin()); });
 }
 
@@ -44,9 +43,9 @@ Routine SlotMachine::Spin() {
 }
 
 LT_REGISTER_COMPONENT(SlotMachine, ConditionOutput) {
-    field("_slots", &SlotMachine::_slots);
-    field("_armTransform", &SlotMachine::_armTransform);
-    field("_time", &SlotMachine::_time);
+    field("_slots", &SlotMachine::_slots).doc("the reels");
+    field("_armTransform", &SlotMachine::_armTransform).doc("the lever");
+    field("_time", &SlotMachine::_time).range(0, 60).unit("s").doc("spinning of the reels");
     field("_otherMachines", &SlotMachine::_otherMachines);
     field("_winParticle", &SlotMachine::_winParticle);
     field("_loseParticle", &SlotMachine::_loseParticle);

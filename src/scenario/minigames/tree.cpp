@@ -4,7 +4,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/render/scene/mesh.h"
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 namespace {
@@ -36,7 +36,7 @@ Routine Tree::Grow() {
     auto set = [value](float v) { *value = v; };
     auto get = [value] { return *value; };
 
-    Tween::Value(get, set, 0.0f, kTrunkTime);
+    OwnedBy(*this, Tween::Value(get, set, 0.0f, kTrunkTime));
     for (float grown = 0; grown <= kTrunkTime;) {
         _skinnedMeshRenderer->SetBlendShapeWeight(kTrunk, *value);
         co_await NextFrame();
@@ -45,7 +45,7 @@ Routine Tree::Grow() {
 
     // Out, a small overshoot, and back.
     *value = kHidden;
-    Sequence::Create()
+    OwnedBy(*this, Sequence::Create())
         .Append(Tween::Value(get, set, 0.0f, 0.3f).SetEase(Ease::Linear))
         .Append(Tween::Value(get, set, -20.0f, 0.2f))
         .Append(Tween::Value(get, set, 0.0f, 0.1f));
@@ -57,7 +57,7 @@ Routine Tree::Grow() {
 }
 
 LT_REGISTER_COMPONENT(Tree, Component) {
-    field("_startDelay", &Tree::_startDelay);
+    field("_startDelay", &Tree::_startDelay).range(0, 60).unit("s").doc("wait before it grows");
     method("GrowTree", &Tree::GrowTree);
 }
 

@@ -33,18 +33,18 @@ void JewelerDeskDestroy::Break() {
 }
 
 LT_REGISTER_COMPONENT(Destructible, ConditionOutput) {
-    field("_timeToDestroy", &Destructible::_timeToDestroy);
-    field("_destroyParticle", &Destructible::_destroyParticle);
+    field("_timeToDestroy", &Destructible::_timeToDestroy).range(0, 60).unit("s").doc("from the touch to the break");
+    field("_destroyParticle", &Destructible::_destroyParticle).doc("optional, played at the break");
 }
 
 LT_REGISTER_COMPONENT(DestroyableObstacle, Destructible) {
-    field("_isShattered", &DestroyableObstacle::_isShattered);
+    field("_isShattered", &DestroyableObstacle::_isShattered).doc("show _shatteredObj at the break");
     field("_shatteredObj", &DestroyableObstacle::_shatteredObj);
 }
 
 LT_REGISTER_COMPONENT(JewelerDeskDestroy, Destructible) {
-    field("_destroyPieces", &JewelerDeskDestroy::_destroyPieces);
-    field("_collectible", &JewelerDeskDestroy::_collectible);
+    field("_destroyPieces", &JewelerDeskDestroy::_destroyPieces).doc("hidden at the break");
+    field("_collectible", &JewelerDeskDestroy::_collectible).doc("made collectable at the break");
 }
 
 }  // namespace lifetrail

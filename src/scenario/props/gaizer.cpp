@@ -23,8 +23,8 @@ Routine Gaizer::Cycle() {
 void Gaizer::SetActiveState() { _collider->SetEnabled(!_collider->enabled()); }
 
 LT_REGISTER_COMPONENT(Gaizer, Component) {
-    field("_particleTimer", &Gaizer::_particleTimer);
-    field("_activateTimer", &Gaizer::_activateTimer);
+    field("_particleTimer", &Gaizer::_particleTimer).range(0, 60).unit("s").doc("time until the collider switches");
+    field("_activateTimer", &Gaizer::_activateTimer).range(0, 60).unit("s").doc("time until it switches back");
     method("FireRoutine", &Gaizer::FireRoutine);
     method("SetActiveState", &Gaizer::SetActiveState);
 }

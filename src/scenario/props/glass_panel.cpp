@@ -2,7 +2,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -21,7 +21,7 @@ void Glass_Panel::Shatter() {
         body.SetIsKinematic(false);
         body.AddForce(RandomDirection() * kShardImpulse, ForceMode::Impulse);
         Ref<Collider>(shard->GetComponent<Collider>())->SetIsTrigger(false);
-        Tween::Scale(shard->transform(), vec3::zero, kShrinkTime).SetEase(Ease::InOutBack);
+        OwnedBy(*this, Tween::Scale(shard->transform(), vec3::zero, kShrinkTime)).SetEase(Ease::InOutBack);
     }
 }
 
@@ -33,9 +33,9 @@ Vector3 Glass_Panel::RandomDirection() const {
 }
 
 LT_REGISTER_COMPONENT(Glass_Panel, Component) {
-    field("shatteredParent", &Glass_Panel::shatteredParent);
-    field("normalParent", &Glass_Panel::normalParent);
-    field("shatteredParts", &Glass_Panel::shatteredParts);
+    field("shatteredParent", &Glass_Panel::shatteredParent).doc("the broken pane");
+    field("normalParent", &Glass_Panel::normalParent).doc("the whole pane");
+    field("shatteredParts", &Glass_Panel::shatteredParts).doc("shards, each with a rigid body and a collider");
     method("Shatter", &Glass_Panel::Shatter);
 }
 

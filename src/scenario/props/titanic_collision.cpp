@@ -3,9 +3,9 @@
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/tween/tween.h"
 #include "player/player_ragdoll.h"
 #include "scenario/combat/enemy_ragdoll.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -28,7 +28,7 @@ Routine TitanicCollision::WaitAndCollide() {
     for (const Ref<NavMeshObstacle>& obstacle : _pathObstacles) obstacle->SetEnabled(false);
     for (const Ref<GameObject>& part : _hideObjects) part->SetActive(false);
     _shatteredTitanic->SetActive(true);
-    Tween::MoveX(transform(), _icebergMovePosX, _moveTime).SetEase(Ease::Linear);
+    OwnedBy(*this, Tween::MoveX(transform(), _icebergMovePosX, _moveTime)).SetEase(Ease::Linear);
 }
 
 void TitanicCollision::OnTriggerEnter(Collider& other) {
@@ -42,13 +42,14 @@ void TitanicCollision::OnTriggerEnter(Collider& other) {
 }
 
 LT_REGISTER_COMPONENT(TitanicCollision, Component) {
-    field("_playerTransform", &TitanicCollision::_playerTransform);
-    field("_hideObjects", &TitanicCollision::_hideObjects);
+    field("_playerTransform", &TitanicCollision::_playerTransform).doc("the player's character on the ship");
+    field("_hideObjects", &TitanicCollision::_hideObjects).doc("the whole ship's parts");
     field("_pathObstacles", &TitanicCollision::_pathObstacles);
-    field("_shatteredTitanic", &TitanicCollision::_shatteredTitanic);
-    field("_icebergMovePosX", &TitanicCollision::_icebergMovePosX);
+    field("_shatteredTitanic", &TitanicCollision::_shatteredTitanic).doc("the broken ship");
+    field("_icebergMovePosX", &TitanicCollision::_icebergMovePosX).unit("m").doc("world x the iceberg moves to");
     field("_moveTime", &TitanicCollision::_moveTime).range(0, 60).unit("s").doc("time the iceberg takes to its place");
-    field("_delayBeforeStart", &TitanicCollision::_delayBeforeStart);
+    field("_delayBeforeStart", &TitanicCollision::_delayBeforeStart).range(0, 60).unit("s")
+        .doc("wait before the iceberg moves");
     method("StartCollision", &TitanicCollision::StartCollision);
 }
 

@@ -1,6 +1,7 @@
 #include "scenario/props/water.h"
 
-#include "platform/tween/tween.h"
+#include "shell/owned_tween.h"
+
 
 namespace lifetrail {
 
@@ -21,7 +22,7 @@ void Water::SegmentBeforeStart() {
     transform().SetLocalScale(Vector3(kShrunkScale));
 }
 
-void Water::SegmentStart() { Tween::Scale(transform(), _defaultScale, kGrowTime); }
+void Water::SegmentStart() { OwnedBy(*this, Tween::Scale(transform(), _defaultScale, kGrowTime)); }
 
 LT_REGISTER_COMPONENT(Water, SegmentElement) {}
 

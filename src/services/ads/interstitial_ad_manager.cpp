@@ -131,9 +131,12 @@ void InterstitialAdManager::OnInterstitialHiddenEvent(const std::string&, const 
 void InterstitialAdManager::OnAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) { ReportAdRevenue(adInfo); }
 
 LT_REGISTER_COMPONENT(InterstitialAdManager, Component) {
-    field("_adRenewalTime", &InterstitialAdManager::_adRenewalTime);
-    field("_timeBeforeAdStart", &InterstitialAdManager::_timeBeforeAdStart);
-    field("_minimumLevelForInterstitials", &InterstitialAdManager::_minimumLevelForInterstitials);
+    field("_adRenewalTime", &InterstitialAdManager::_adRenewalTime).range(0, 3600).unit("s")
+        .doc("least time between two ads; the remote \"interstitial_timer\" replaces it");
+    field("_timeBeforeAdStart", &InterstitialAdManager::_timeBeforeAdStart).range(0, 60).unit("s")
+        .doc("countdown before an in-level ad");
+    field("_minimumLevelForInterstitials", &InterstitialAdManager::_minimumLevelForInterstitials).range(1, 999)
+        .doc("first level with ads; the remote \"interstitial_start_level\" replaces it");
 }
 
 }  // namespace lifetrail

@@ -1,9 +1,9 @@
 #include "services/ads/interstitial_counter_panel.h"
 
-#include "platform/tween/tween.h"
 #include "platform/ui/text.h"
 #include "services/ads/interstitial_ad_manager.h"
 #include "shell/game_sounds.h"
+#include "shell/owned_tween.h"
 
 namespace lifetrail {
 
@@ -34,7 +34,7 @@ void InterstitialCounterPanel::Start() {
 
 void InterstitialCounterPanel::SetPanel(int) {
     _container->SetActive(true);
-    Tween::PunchScale(_container->transform(), Vector3(0.3f, 0.3f, 0.3f), 0.5f, 1, 1);
+    OwnedBy(*this, Tween::PunchScale(_container->transform(), Vector3(0.3f, 0.3f, 0.3f), 0.5f, 1, 1));
 }
 
 void InterstitialCounterPanel::SetCounter(int time) {
@@ -45,8 +45,9 @@ void InterstitialCounterPanel::SetCounter(int time) {
 void InterstitialCounterPanel::DisableText() { _container->SetActive(false); }
 
 LT_REGISTER_COMPONENT(InterstitialCounterPanel, Component) {
-    field("_container", &InterstitialCounterPanel::_container);
-    field("_counterTmp", &InterstitialCounterPanel::_counterTmp);
+    field("_container", &InterstitialCounterPanel::_container).doc("holds the countdown");
+    field("_counterTmp", &InterstitialCounterPanel::_counterTmp)
+        .doc("the countdown's label; default: the first Text in _container");
 }
 
 }  // namespace lifetrail

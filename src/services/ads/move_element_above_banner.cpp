@@ -21,7 +21,8 @@ Vector2 MoveElementAboveBanner::RaisedPosition() const {
 }
 
 LT_REGISTER_COMPONENT(MoveElementAboveBanner, Component) {
-    field("_bannerHeightOffset", &MoveElementAboveBanner::_bannerHeightOffset);
+    field("_bannerHeightOffset", &MoveElementAboveBanner::_bannerHeightOffset)
+        .doc("extra distance above the banner, canvas units");
 }
 
 }  // namespace lifetrail

@@ -216,8 +216,10 @@ void RemoteConfigManager::SendAdRevenueEvent(double revenue, const std::string& 
 
 LT_REGISTER_COMPONENT(RemoteConfigManager, Component) {
     field("NewLevelOrder", &RemoteConfigManager::NewLevelOrder);
-    field("InterstitialTimer", &RemoteConfigManager::InterstitialTimer);
-    field("InterstitialStartLevel", &RemoteConfigManager::InterstitialStartLevel);
+    field("InterstitialTimer", &RemoteConfigManager::InterstitialTimer).unit("s")
+        .doc("from \"interstitial_timer\", set at run time");
+    field("InterstitialStartLevel", &RemoteConfigManager::InterstitialStartLevel)
+        .doc("from \"interstitial_start_level\", set at run time");
 }
 
 }  // namespace lifetrail

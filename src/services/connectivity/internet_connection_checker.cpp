@@ -82,10 +82,12 @@ void InternetConnectionChecker::CloseNoConnectionCanvas() {
 }
 
 LT_REGISTER_COMPONENT(InternetConnectionChecker, ConnectionCheck) {
-    field("ConnectionCheckingAddress", &InternetConnectionChecker::ConnectionCheckingAddress);
-    field("NoConnectionCanvas", &InternetConnectionChecker::NoConnectionCanvas);
+    field("ConnectionCheckingAddress", &InternetConnectionChecker::ConnectionCheckingAddress)
+        .doc("answers a plain GET; empty: the build's probe");
+    field("NoConnectionCanvas", &InternetConnectionChecker::NoConnectionCanvas).doc("the overlay shown while offline");
     field("ReachabilityOverride", &InternetConnectionChecker::ReachabilityOverride);
-    field("ProbeTimeoutSeconds", &InternetConnectionChecker::ProbeTimeoutSeconds);
+    field("ProbeTimeoutSeconds", &InternetConnectionChecker::ProbeTimeoutSeconds).range(0.1, 120).unit("s")
+        .doc("a probe with no answer by then counts as offline");
     method("CheckConnection", &InternetConnectionChecker::CheckConnection);
     method("OpenNoConnectionCanvas", &InternetConnectionChecker::OpenNoConnectionCanvas);
     method("CloseNoConnectionCanvas", &InternetConnectionChecker::CloseNoConnectionCanvas);

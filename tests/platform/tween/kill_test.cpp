@@ -117,20 +117,43 @@ TEST(TweenKillTest, DestroyedTargetEndsTheTweenQuietly) {
     EXPECT_EQ(Tween::ActiveCount(), 0);
 }
 
+// An owner gone mid-run or while the tween still waits out its delay: nothing of the tween runs
+// after that, not even its getter (which may read the owner) or OnStart.
 TEST(TweenKillTest, DestroyedOwnerEndsAValueTweenQuietly) {
-    Engine engine;
-    GameObject& owner = GameObject::Create("Owner");
-    float value = 0;
-    int completions = 0;
-    Tween::Value([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5f)
-        .SetEase(Ease::Linear)
-        .SetOwner(owner)
-        .OnComplete([&] { ++completions; });
-    engine.Step(kStep);
-    Engine::Current().DestroyImmediate(owner);
-    for (int i = 0; i < 8; ++i) engine.Step(kStep);
-    EXPECT_FLOAT_EQ(value, 0.25f);
-    EXPECT_EQ(completions, 0);
+    struct Case {
+        const char* name;
+        float delay;
+        float valueLeft;
+        test::Trace trace;
+    } cases[] = {
+        {"mid-run", 0, 0.5f, {"get", "start"}},
+        {"during the delay", 0.5f, 0, {}},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        GameObject& owner = GameObject::Create("Owner");
+        float value = 0;
+        test::Trace trace;
+        Tween::Value(
+            [&] {
+                trace.push_back("get");
+                return value;
+            },
+            [&](float v) { value = v; }, 1.0f, 0.5f)
+            .SetEase(Ease::Linear)
+            .SetDelay(c.delay)
+            .SetOwner(owner)
+            .OnStart([&] { trace.push_back("start"); })
+            .OnComplete([&] { trace.push_back("complete"); })
+            .OnKill([&] { trace.push_back("kill"); });
+        engine.Step(kStep);
+        engine.Step(kStep);
+        Engine::Current().DestroyImmediate(owner);
+        for (int i = 0; i < 8; ++i) engine.Step(kStep);
+        EXPECT_FLOAT_EQ(value, c.valueLeft) << c.name;
+        EXPECT_EQ(trace, c.trace) << c.name;
+        EXPECT_EQ(Tween::ActiveCount(), 0) << c.name;
+    }
 }
 
 TEST(TweenKillTest, FailingSetterEndsTheTweenQuietly) {

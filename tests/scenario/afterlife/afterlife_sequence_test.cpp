@@ -124,6 +124,27 @@ TEST_F(Afterlife, HellGrowsSlightlyLargerHornsAndTheGhostSinks) {
     EXPECT_FALSE(Yard("HeavenLight").gameObject().activeSelf());
 }
 
+// The halo's growth and the ghost's rise that follows it are the sequence's: with the sequence
+// gone they stop, and nothing of it runs again.
+TEST_F(Afterlife, ASequenceDestroyedWhileTheHaloGrowsLeavesItThereAndNeverRuns) {
+    EndLife("heaven", "Heaven");
+    const float report = Until("report", 0);
+    ASSERT_GT(report, 0);
+    Run(1.31f);  // the fade (0.3 s wait, 1 s) is over: the halo grows
+    Transform* halo = GhostOf()->Find("Rig/mixamorig:Head/headPoint/Halo(Clone)");
+    ASSERT_NE(halo, nullptr);
+    const Vector3 spawned = GhostOf()->position();
+    const Vector3 grown = halo->localScale();
+    ASSERT_LT(grown.x, 4.5f);
+    const Ref<Transform> ghost = GhostOf();
+    Engine::Current().DestroyImmediate(Sequence());
+
+    EXPECT_EQ(Until("completed", 0, 6), -1);
+    EXPECT_EQ(Distance(halo->localScale(), grown), 0);
+    EXPECT_EQ(Distance(ghost->position(), spawned), 0);
+    EXPECT_EQ(GameErrors(), std::vector<std::string>{});
+}
+
 TEST_F(Afterlife, SpecialEndingHasTheGhostWaveThenDanceWithoutStoneOrAccessory) {
     EndLife("special", "Heaven");
     EXPECT_FALSE(Yard("Stone").gameObject().activeSelf());

@@ -58,11 +58,6 @@ int Mesh::GetBlendShapeIndex(std::string_view name) const {
     return -1;
 }
 
-const std::string& Mesh::GetBlendShapeName(int index) const {
-    static const std::string none;
-    return index >= 0 && index < blendShapeCount() ? _shapes[index].name : none;
-}
-
 gpu::MeshData Mesh::Morphed(std::span<const float> weights) const {
     gpu::MeshData morphed = _data;
     for (size_t s = 0; s < _shapes.size() && s < weights.size(); ++s) {

@@ -41,7 +41,6 @@ public:
     int blendShapeCount() const { return static_cast<int>(_shapes.size()); }
     /// -1 when there is no shape of that name.
     int GetBlendShapeIndex(std::string_view name) const;
-    const std::string& GetBlendShapeName(int index) const;
     /// The vertices moved by the weights (100 is a shape's full offset, one per shape; missing ones
     /// count as 0).
     gpu::MeshData Morphed(std::span<const float> weights) const;

@@ -96,7 +96,7 @@ TEST_F(RenderSceneFile, AMeshOfPartsGrowsEachPartFromItsPivot) {
     EXPECT_EQ(tree.sharedMesh(), Find<SkinnedMeshRenderer>("Twin").sharedMesh());  // one file, one mesh
     const Mesh& mesh = *tree.sharedMesh();
     ASSERT_EQ(mesh.blendShapeCount(), 2);
-    EXPECT_EQ(mesh.GetBlendShapeName(1), "Leaves");
+    EXPECT_EQ(mesh.GetBlendShapeIndex("Leaves"), 1);
     EXPECT_EQ(tree.GetBlendShapeWeight(0), 100);
     EXPECT_EQ(tree.GetBlendShapeWeight(1), 0);
 

@@ -1,0 +1,21 @@
+# Run at build time for one game folder: fails when one of its files makes a tween without naming
+# its owner. A game tween is made inside OwnedBy(owner, ...) (shell/owned_tween.h) or placed
+# straight into a sequence (Append, Join, Insert), which owns it. Arguments: SOURCE_ROOT, FOLDER.
+cmake_minimum_required(VERSION 3.25)
+set(made_here "(Tween::(Move|LocalMove|Jump|LocalJump|Rotate|LocalRotate|LookAt|Scale|Punch|Shake|ToColor|Fade|AnchoredPosition|Size|Value|Wait)[A-Za-z]*|Sequence::Create)\\(")
+set(owned "(OwnedBy\\([^(),;]*,|\\.(Append|Join)\\(|\\.Insert\\([^(),;]*,)[ \t\r\n]*${made_here}")
+file(GLOB_RECURSE files ${SOURCE_ROOT}/${FOLDER}/*.h ${SOURCE_ROOT}/${FOLDER}/*.cpp)
+set(faults "")
+foreach(file ${files})
+  file(READ ${file} text)
+  string(REGEX REPLACE "${owned}" "" rest "${text}")
+  string(REGEX MATCH "[^\n]*${made_here}[^\n]*" unowned "${rest}")
+  if(unowned)
+    file(RELATIVE_PATH shown ${SOURCE_ROOT} ${file})
+    string(STRIP "${unowned}" unowned)
+    string(APPEND faults "\n  ${shown}: ${unowned}")
+  endif()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "${FOLDER}: a tween made without OwnedBy (shell/owned_tween.h):${faults}")
+endif()

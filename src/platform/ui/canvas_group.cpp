@@ -30,6 +30,9 @@ LT_REGISTER_COMPONENT(CanvasGroup, Component) {
     field("interactable", &CanvasGroup::_interactable);
     field("blocksRaycasts", &CanvasGroup::_blocksRaycasts);
     field("ignoreParentGroups", &CanvasGroup::_ignoreParentGroups);
+    // Settable from designer callbacks, as a UI group's alpha and switches are in the host.
+    method("SetAlpha", &CanvasGroup::SetAlpha);
+    method("SetInteractable", &CanvasGroup::SetInteractable);
 }
 
 LT_REGISTER_COMPONENT(RectMask, Component) {}

@@ -83,6 +83,9 @@ TEST_F(UiSceneFile, ATapOnAButtonRunsItsDesignerCallback) {
     Tap(Find<Image>("Canvas/Play").rectTransform().ScreenRect().center());
     EXPECT_EQ(GameObject::Find("Lamp"), nullptr);  // switched off
     EXPECT_EQ(g_joystickDisabled, 1);
+    EXPECT_FLOAT_EQ(Find<CanvasGroup>("Canvas/Locked").alpha(), 1);  // the callback unlocked the group
+    Tap(Find<Image>("Canvas/Locked").rectTransform().ScreenRect().center());
+    EXPECT_EQ(GameObject::Find("Siren"), nullptr);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ const std::map<std::string, std::string>& Unplaced() {
         {"GenericTweenBase", "the shared part of GenericTweenEvent, GenericTweenUI and GenericTweenWorld"},
         {"ConditionOutput", "the shared part of the components that fire a designer callback; alone nothing fires it"},
         {"RoutineExecuter", "made by the game itself, at a scene's first timed move, to run such moves on"},
+        {"RagdollPuppet", "the engine's ragdoll that follows an animated pose; the game's falls (EnemyRagdoll, "
+                          "NpcRagdoll, PlayerRagdoll) switch their jointed bodies on directly"},
         {"LevelSelectionController",
          "a level-picking aid for testing: it redraws the map for any tapped element named by a number"},
     };

@@ -116,7 +116,7 @@ void Autoplayer::Update() {
     if (RunStep(step)) {
         ++_step;
         _stepStart = Now();
-        _tapped = _offerSeen = false;
+        _tapped = _offerSeen = _walkTargetSeen = false;
         _walker.Reset();
         _waitingFor.clear();
         return;
@@ -186,6 +186,12 @@ bool Autoplayer::WalkTo(const AutoplayStep& step, std::string& waitingFor) {
         return true;
     }
     if (player) _walker = &player->gameObject();
+    // So is a walk to something that left its place on the way: picked up, or gone.
+    if (target) _walkTargetSeen = true;
+    else if (_walkTargetSeen) {
+        ReleaseStick();
+        return true;
+    }
     Camera* camera = Camera::main();
     if (!target || !player || !camera) {
         ReleaseStick();

@@ -52,6 +52,7 @@ private:
     bool _tapped = false;       // the current step's tap is on its way
     bool _offerSeen = false;    // the current offer step's panel showed
     Ref<GameObject> _walker;    // the player the current walk steers
+    bool _walkTargetSeen = false;  // the current walk's target was found at its path
     bool _stickHeld = false;
     Vector2 _stickOrigin{0, 0};
     std::vector<Vector3> _corners;  // reused path buffer

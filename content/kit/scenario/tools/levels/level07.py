@@ -237,7 +237,7 @@ def autoplay():
           "arcade games, step on a crashing stock twice (a replay, then a revive through the rewarded\n"
           "ad) and buy the three rising ones, then the gold suit, a red car dropped on Monty, and the end\n"
           "screen's next button.",
-          START + walk_each("S01", ["Coin_1", "Coin_2", "Coin_3"], 1.3) + [
+          START + walk_each("S01", ["Coin_1", "Coin_2", "Coin_3"], 0.7) + [
               {"walkTo": "S01/Piggy/Spot", "within": 0.4},
               {"wait": 1.5}] + through_gate("S01", "S02") + [
               {"walkTo": "S02/Knock", "within": 0.4},

@@ -111,7 +111,7 @@ def build():
                     "transform": tf([-3.7 + 0.5 * i, 0.95, 8.0], [0, 45, 0], [0.32, 0.32, 0.32]),
                     "overrides": {"": {"MeshRenderer": {"materials": [cmat(g)]}}}}
                    for i, g in enumerate(["gem_blue_shine", "gem_green_shine", "gem_red_shine"])] + [
-              pad("Take", [-3.2, 0.01, 6.6], size=1.1),
+              pad("Take", [-3.2, 0.01, 7.05], size=1.1),  # near enough to reach all three gems
               {"template": "kit/stage/dropoff.json", "name": "Chest", "transform": tf([1.8, 0, 16.2]),
                "overrides": {"": {"TransferObject": {"_collectionSize": 3, "_callback": [
                    call("stage/Ending", "EventFirer", "TriggerEvent")]}}}},
@@ -256,6 +256,6 @@ def autoplay():
               {"wait": 4.5},
               {"walkTo": "S04/Disguise", "within": 0.3},
               {"wait": 1.0}] + through_gate("S04", "S05") + [
-              {"walkTo": "S05/Take", "within": 0.4}, {"wait": 1.5},
+              {"walkTo": "S05/Take", "within": 0.3}, {"wait": 1.5},
               {"walkTo": "S05/Chest/Spot", "within": 0.4},
               NEXT])

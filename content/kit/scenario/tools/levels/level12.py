@@ -102,7 +102,7 @@ def build():
               group("Hatchway", children=[  # the ring waits switched off (a stage's direct children all start on)
                   {"name": "Board", "active": False, "transform": tf([0, 0.01, 14.0], None, [1.3, 0.01, 1.3]), "components": [
                       {"type": "MeshFilter", "sharedMesh": "Cylinder"}, {"type": "MeshRenderer", "materials": [smat("marker")]},
-                      near("stage/Player", 0.6, [call("stage/Hatchway/Board", "EventFirer", "TriggerEvent")]),
+                      near("stage/Player", 0.7, [call("stage/Hatchway/Board", "EventFirer", "TriggerEvent")]),
                       firer("Board", 0.3)]}]),
               {"name": "Climb", "components": [listener("Board", [
                   call("stage/Player", "PlayerMovement", "DisableMovementTemporary"),

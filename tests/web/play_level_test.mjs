@@ -105,16 +105,17 @@ test('level 1 in the browser, by touch, with the progress kept by a closed tab a
   const knob = countAround(shots.hud, shots.stick.x * ratio, shots.stick.y * ratio, 150,
     ([r, g, b]) => r > 220 && g < 246 && b > 240 && b > r);
   assert.ok(knob > 1000, `joystick knob near where the finger went down: ${knob} pixels`);
-  // The end screen: the last tap lands on the green NEXT button, with the orange RESTART below.
+  // The end screen: the last tap lands on the green NEXT button, with the orange RESTART beside it
+  // on the left.
   const [tapX, tapY] = [shots.tap.x * ratio, shots.tap.y * ratio];
   const [r, g, b] = shots.last.pixel(Math.round(tapX), Math.round(tapY));
   assert.ok(g > r + 40 && g > b + 40, `NEXT button under the last tap: ${[r, g, b]}`);
   let orange = 0;
-  for (let y = tapY; y < Math.min(tapY + 260, shots.last.height); ++y) {
-    const [pr, pg, pb] = shots.last.pixel(Math.round(tapX), Math.round(y));
+  for (let x = tapX; x > Math.max(tapX - 600, 0); --x) {
+    const [pr, pg, pb] = shots.last.pixel(Math.round(x), Math.round(tapY));
     if (pr > 220 && pg > 100 && pg < 170 && pb < 100) ++orange;
   }
-  assert.ok(orange > 20, 'RESTART button below NEXT');
+  assert.ok(orange > 20, 'RESTART button left of NEXT');
   assert.deepEqual(errors, [], 'no console error while playing');
   assert.equal(status.currentLevel, 2);
   assert.equal(keptByAClosedTab, 2, 'the level was saved as it ended, not at the next second of play');

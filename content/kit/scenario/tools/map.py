@@ -152,7 +152,8 @@ def main():
                [ui("Text", [0, 2], [400, 80], [text("LIFE MAP", 48)])], anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1]),
             ui("BottomBar", size=[828, 0], anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0],
                components=[{"type": "MoveElementAboveBanner", "_bannerHeightOffset": 10}],
-               children=[button("Start", [0, 170], [460, 130], "kit/frame/sprites/button_green.png", "OpenNextScene", "PLAY", 56)]),
+               children=[button("Start", [0, 170], [460, 130], "kit/frame/sprites/button_green.png", "OpenNextScene", "PLAY", 56,
+                                active=False)]),  # the map shows it once the nodes are open
             offer_panel()]},
         # The gear (sound, music, privacy, reset) over everything, as in the levels.
         {"name": "SettingsCanvas", "rectTransform": {}, "components": [

@@ -242,7 +242,8 @@ def gear(cx, cy, outer, inner, hole, teeth=8):
 def settings_sprites(f):
     """The gear button, the settings window and its switches."""
     badge(110, DARK).fill(gear(55, 55, 36, 26, 11), WHITE).save(f + "gear_button.png")
-    panel(720, 1180, radius=64).save(f + "settings_panel.png")
+    # Opaque: the settings and the consent question sit over text (the title card) that must not show through.
+    panel(720, 1180, colour=DARK[:3] + (255,), radius=64).save(f + "settings_panel.png")
     for name, face, knob_x in (("switch_on", GREEN, 104), ("switch_off", GREY, 36)):
         c = Canvas(140, 72)
         c.fill(rounded_rect(70, 36, 68, 34, 34), face).fill(circle(knob_x, 36, 27), WHITE)

@@ -81,6 +81,27 @@ def merge_comp(obj, comp):
 
 
 
+def level_frame(level, person, special=False):
+    """The frame of a level scene: its board, the name on the grave's plate, the special ending."""
+    frame_over = {"EndScreen": {"LevelEndPanel": {"_levelLifeReportsSO": asset(f"data/levels/{level}/board.json")}},
+                  "Afterlife/Stone/Epitaph/Name": {"Text": {"text": person}}}
+    if special:
+        frame_over["Afterlife"] = {"AfterLifeSequence": {"_isSpecial": True}}
+    return {"template": "kit/frame/level_frame.json", "name": "Frame", "id": "frame", "transform": tf([0, 0, 0]),
+            "overrides": frame_over}
+
+
+# The end of the life, given to a last stage's EndOfLife.
+END_OF_LIFE = {"Ending/EndOfLife": {"EventListener": {"_callback": [
+    call("frame/SegmentController", "SegmentController", "FailSegment", 3.0)]}}}
+
+
+def placed_stage(level, key, name, id, place, over):
+    """A stage of the level placed in its scene: not a copy; the first one starts by itself."""
+    return {"template": f"data/levels/{level}/stages/{key}.json", "name": name, "id": id, "transform": tf(place),
+            "overrides": over}
+
+
 def scene(level, person, comment, keys, fail_at_end=True, special=False, frame_calls=None, places=PLACES, gateless=()):
     """person: the name on the grave's plate. frame_calls: per stage name, the calls that reach the
     frame, given to the stage's empty EventListeners by path (only for a stage that is never made
@@ -88,12 +109,7 @@ def scene(level, person, comment, keys, fail_at_end=True, special=False, frame_c
     each stage waits before it is shown; gateless: the stages that hand over to the next without a
     gate (a SegmentTransitioner)."""
     n = len(keys)
-    frame_over = {"EndScreen": {"LevelEndPanel": {"_levelLifeReportsSO": asset(f"data/levels/{level}/board.json")}},
-                  "Afterlife/Stone/Epitaph/Name": {"Text": {"text": person}}}
-    if special:
-        frame_over["Afterlife"] = {"AfterLifeSequence": {"_isSpecial": True}}
-    objs = [{"template": "kit/frame/level_frame.json", "name": "Frame", "id": "frame", "transform": tf([0, 0, 0]),
-             "overrides": frame_over}]
+    objs = [level_frame(level, person, special)]
     for i, key in enumerate(keys):
         name = f"S{i + 1:02d}"
         over = {"": {"Segment": {"IsCloneSegment": False}}}
@@ -103,12 +119,10 @@ def scene(level, person, comment, keys, fail_at_end=True, special=False, frame_c
             if name not in gateless:
                 over["Gate"] = {"SectionLoader": {"_nextSegment": r(f"s{i + 2}")}}
         elif fail_at_end:
-            over["Ending/EndOfLife"] = {"EventListener": {"_callback": [
-                call("frame/SegmentController", "SegmentController", "FailSegment", 3.0)]}}
+            over.update(END_OF_LIFE)
         for path, calls in (frame_calls or {}).get(name, {}).items():
             over[path] = {"EventListener": {"_callback": calls}}
-        objs.append({"template": f"data/levels/{level}/stages/{key}.json", "name": name, "id": f"s{i + 1}",
-                     "transform": tf(places[i]), "overrides": over})
+        objs.append(placed_stage(level, key, name, f"s{i + 1}", places[i], over))
     write(f"scenes/{level}.json", {"objects": objs}, comment)
 
 

@@ -197,31 +197,22 @@ def fork_gate(level, name, x, report_key, colour):
 
 def forked_scene(L):
     """Four stages in a row, then two old ages: the green gate's (heaven) and the red one's (hell)."""
-    frame_over = {"EndScreen": {"LevelEndPanel": {"_levelLifeReportsSO": asset(f"data/levels/{L}/board.json")}},
-                  "Afterlife/Stone/Epitaph/Name": {"Text": {"text": "Butch"}}}
-    stage_path = lambda key: f"data/levels/{L}/stages/{key}.json"
-    end = {"Ending/EndOfLife": {"EventListener": {"_callback": [
-        call("frame/SegmentController", "SegmentController", "FailSegment", 3.0)]}}}
-    objs = [{"template": "kit/frame/level_frame.json", "name": "Frame", "id": "frame", "transform": tf([0, 0, 0]),
-             "overrides": frame_over},
-            {"template": stage_path("child"), "name": "S01", "id": "s1", "transform": tf(PLACES[0]), "overrides": {
-                "": {"Segment": {"IsCloneSegment": False, "_InitializeAtStart": True}},
-                "Gate": {"SectionLoader": {"_nextSegment": r("s2")}}}},
-            {"template": stage_path("teen"), "name": "S02", "id": "s2", "transform": tf(PLACES[1]), "overrides": {
-                "": {"Segment": {"IsCloneSegment": False}}, "Gate": {"SectionLoader": {"_nextSegment": r("s3")}}}},
-            {"template": stage_path("young"), "name": "S03", "id": "s3", "transform": tf(PLACES[2]), "overrides": {
-                "": {"Segment": {"IsCloneSegment": False}}, "Gate": {"SectionLoader": {"_nextSegment": r("s4")}}}},
-            {"template": stage_path("adult"), "name": "S04", "id": "s4", "transform": tf(PLACES[3]), "overrides": {
+    linked = lambda nxt, **segment: {"": {"Segment": dict(IsCloneSegment=False, **segment)},
+                                     "Gate": {"SectionLoader": {"_nextSegment": r(nxt)}}}
+    objs = [level_frame(L, "Butch"),
+            placed_stage(L, "child", "S01", "s1", PLACES[0], linked("s2", _InitializeAtStart=True)),
+            placed_stage(L, "teen", "S02", "s2", PLACES[1], linked("s3")),
+            placed_stage(L, "young", "S03", "s3", PLACES[2], linked("s4")),
+            placed_stage(L, "adult", "S04", "s4", PLACES[3], {
                 "": {"Segment": {"IsCloneSegment": False}},
                 "GateMend": {"SectionLoader": {"_nextSegment": r("s5a"), "_siblingLoaders": [r("s4/GateBully")]}},
-                "GateBully": {"SectionLoader": {"_nextSegment": r("s5b"), "_siblingLoaders": [r("s4/GateMend")]}}}},
-            {"template": stage_path("old"), "name": "S05A", "id": "s5a", "transform": tf([-3, -10, 92]), "overrides": merge({
+                "GateBully": {"SectionLoader": {"_nextSegment": r("s5b"), "_siblingLoaders": [r("s4/GateMend")]}}}),
+            placed_stage(L, "old", "S05A", "s5a", [-3, -10, 92], merge({
                 "": {"Segment": {"IsCloneSegment": False, "_segmentData": asset(f"data/levels/{L}/segments/old_mended.json")}},
                 "Ending": {"LifeReporter": {"_lifeReport": asset(f"data/levels/{L}/reports/loved.json")}},
                 "Grandkid_1/Bubble/Canvas/Text": {"Text": {"text": "Story time, Grandpa!"}},
-                "Grandkid_2/Bubble/Canvas/Text": {"Text": {"text": "We love you, Butch!"}}}, end)},
-            {"template": stage_path("old"), "name": "S05B", "id": "s5b", "transform": tf([3, -10, 92]), "overrides": merge({
-                "": {"Segment": {"IsCloneSegment": False}}}, end)}]
+                "Grandkid_2/Bubble/Canvas/Text": {"Text": {"text": "We love you, Butch!"}}}, END_OF_LIFE)),
+            placed_stage(L, "old", "S05B", "s5b", [3, -10, 92], merge({"": {"Segment": {"IsCloneSegment": False}}}, END_OF_LIFE))]
     write(f"scenes/{L}.json", {"objects": objs},
           "Level 6: Butch's life in five stages - a boy who slaps his way to the front of the ice-cream\n"
           "queue, a teenager who picks on the new kids behind the teacher's back (lives and a replay), a\n"

@@ -74,11 +74,9 @@ def count_on_the_hud(objects):
         count_on_the_hud(o.get("children", []))
 
 
-
 def merge_comp(obj, comp):
     obj["components"].append(comp)
     return obj
-
 
 
 def level_frame(level, person, special=False):

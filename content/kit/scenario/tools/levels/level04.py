@@ -114,7 +114,6 @@ def build():
           ["baby", "child", "teen", "adult", "old"])
 
 
-
 def bank():
     # The pillars and the car carve the floor's mesh: everyone walks around them, not through.
     carve = {"type": "NavMeshObstacle", "shape": "Box", "size": [1, 2, 1], "carving": True}
